@@ -1,0 +1,6 @@
+#include <iostream>
+
+int main() {
+    std::cout << " yorn\n";
+    return 0;
+}
