@@ -1,0 +1,85 @@
+#include "vorta/platform/text_writer.h"
+
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <fstream>
+#include <sstream>
+#include <stdexcept>
+
+#include "vorta/platform/text_reader.h"
+
+namespace vorta {
+namespace {
+
+class TextWriterTest : public ::testing::Test {
+protected:
+    void SetUp() override {
+        dir = std::filesystem::path(::testing::TempDir()) / ("vorta_text_writer_" + std::string(
+            ::testing::UnitTest::GetInstance()->current_test_info()->name()));
+        std::filesystem::remove_all(dir);
+        std::filesystem::create_directories(dir);
+    }
+    void TearDown() override { std::filesystem::remove_all(dir); }
+    static std::string slurp(const std::filesystem::path& p) {
+        std::ifstream in(p, std::ios::binary);
+        std::ostringstream s;
+        s << in.rdbuf();
+        return s.str();
+    }
+    std::filesystem::path dir;
+};
+
+TEST_F(TextWriterTest, WritesFieldsWithLf) {
+    auto file = dir / "out.txt";
+    {
+        TextWriter w(file);
+        w.write("    ").writeInt(1920, 4).writeReal(1.5, 8, 2).writeReal(10000.0, 8, 3).writeLn();
+        w.writeLn("Dam A").write("x", 3).writeRealSci(100.0).writeLn();
+        w.close();
+    }
+    EXPECT_EQ(slurp(file), "    1920    1.5010000.000\nDam A\n  x 1.00000000000000E+0002\n");
+    // What was written reads back.
+    TextReader r(file);
+    EXPECT_EQ(r.readInt(), 1920);
+    EXPECT_EQ(r.readString(8), "    1.50");
+    r.readLn();
+    EXPECT_EQ(r.readLine(), "Dam A");
+}
+
+TEST_F(TextWriterTest, FailedWriterKeepsOldFile) {
+    auto file = dir / "input.txt";
+    std::ofstream(file) << "old\n";
+    try {
+        TextWriter w(file);
+        w.writeLn("half");
+        throw std::runtime_error("section failed");
+    } catch (const std::runtime_error&) {
+    }
+    EXPECT_EQ(slurp(file), "old\n");
+    EXPECT_EQ(std::distance(std::filesystem::directory_iterator(dir), {}), 1);  // no temporary left
+    {
+        TextWriter w(file);
+        w.writeLn("new");
+    }  // a normal scope end closes
+    EXPECT_EQ(slurp(file), "new\n");
+}
+
+TEST_F(TextWriterTest, AppendAndLargeOutput) {
+    auto file = dir / "big.out";
+    {
+        TextWriter w(file);
+        for (int i = 0; i < 20000; ++i) w.writeInt(i, 6).writeLn();
+    }
+    {
+        TextWriter w(file, TextWriter::Mode::Append);
+        w.writeLn("end");
+    }
+    std::string all = slurp(file);
+    EXPECT_EQ(all.size(), 20000u * 7 + 4);
+    EXPECT_EQ(all.substr(all.size() - 11), " 19999\nend\n");
+    EXPECT_THROW(TextWriter(dir / "no" / "such" / "folder.txt"), IoError);
+}
+
+}  // namespace
+}  // namespace vorta
