@@ -34,16 +34,16 @@ std::string general(double x, int precision, int digits) {
     int e = d.exponent;
     if (e + 1 > precision || e < -4) {
         text += s[0];
-        if (s.size() > 1) text += "." + s.substr(1);
-        return text + "E" + exponentText(e, std::clamp(digits, 0, 4), false);
+        if (s.size() > 1) text.append(".").append(s, 1);
+        return text.append("E").append(exponentText(e, std::clamp(digits, 0, 4), false));
     }
     if (e >= 0) {
         std::size_t intLen = static_cast<std::size_t>(e) + 1;
         if (s.size() < intLen) s.append(intLen - s.size(), '0');
         text += s.substr(0, intLen);
-        if (s.size() > intLen) text += "." + s.substr(intLen);
+        if (s.size() > intLen) text.append(".").append(s, intLen);
     } else {
-        text += "0." + std::string(static_cast<std::size_t>(-e - 1), '0') + s;
+        text.append("0.").append(static_cast<std::size_t>(-e - 1), '0').append(s);
     }
     return text;
 }
@@ -52,13 +52,13 @@ std::string exponentForm(double x, int precision, int digits) {
     SignificantDigits d = roundSignificant(x, precision);
     std::string text = (std::signbit(x) && x != 0.0) ? "-" : "";
     text += d.digits[0];
-    if (d.digits.size() > 1) text += "." + d.digits.substr(1);
-    return text + "E" + exponentText(d.exponent, std::clamp(digits, 0, 4), true);
+    if (d.digits.size() > 1) text.append(".").append(d.digits, 1);
+    return text.append("E").append(exponentText(d.exponent, std::clamp(digits, 0, 4), true));
 }
 
 std::string fixed(double x, int precision, int digits) {
     digits = std::clamp(digits, 0, 18);
-    if (x == 0.0) return digits > 0 ? "0." + std::string(static_cast<std::size_t>(digits), '0') : "0";
+    if (x == 0.0) return digits > 0 ? std::string("0.").append(static_cast<std::size_t>(digits), '0') : "0";
     int e = roundSignificant(x, precision).exponent;
     if (e + 1 > precision) return general(x, precision, digits);
     int decimals = std::min(digits, precision - 1 - e);
@@ -66,7 +66,7 @@ std::string fixed(double x, int precision, int digits) {
     if (d.integer != "0" && static_cast<int>(d.integer.size()) > precision) return general(x, precision, digits);
     std::string text = (std::signbit(x) && !d.isZero()) ? "-" : "";
     text += d.integer;
-    if (digits > 0) text += "." + d.fraction + std::string(static_cast<std::size_t>(digits - decimals), '0');
+    if (digits > 0) text.append(".").append(d.fraction).append(static_cast<std::size_t>(digits - decimals), '0');
     return text;
 }
 
@@ -155,11 +155,11 @@ int strToInt(std::string_view text) {
 }
 
 std::string floatConversionMessage(std::string_view text) {
-    return "'" + std::string(text) + "' is not a valid floating point value";
+    return std::string("'").append(text).append("' is not a valid floating point value");
 }
 
 std::string intConversionMessage(std::string_view text) {
-    return "'" + std::string(text) + "' is not a valid integer value";
+    return std::string("'").append(text).append("' is not a valid integer value");
 }
 
 }  // namespace vorta

@@ -39,8 +39,9 @@ std::string_view TextReader::numberToken() {
 }
 
 void TextReader::badNumber(std::string_view token) const {
-    throw IoError("Invalid numeric input \"" + std::string(token) + "\" in " + name_ + ", line " + std::to_string(line_),
-                  name_, line_);
+    std::string message = "Invalid numeric input \"";
+    message.append(token).append("\" in ").append(name_).append(", line ").append(std::to_string(line_));
+    throw IoError(message, name_, line_);
 }
 
 int TextReader::readInt() {
