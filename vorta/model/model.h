@@ -154,6 +154,8 @@ struct Model {
     bool NodeAdded = false;
     bool NodeInserted = false;
     bool ErrorShown = false;
+    // Set when input.txt did not read completely; such a scenario is never written back.
+    bool ScenarioReadFailed = false;
     std::array<bool, 3> EcoAltOption{};  // [0..2]
     bool StochasticRun = false;
     bool WriteFlowToFile = false;
@@ -233,7 +235,7 @@ struct Model {
     Array1<int> DamReleaseChannels;
     Array1<int> YieldChannels;             // rows C+1
     Array1<int> DamReleaseIndex;
-    Array1<Boolean> ChannelToNode;
+    Array1<int> ChannelToNode;             // the node a transfer, reserve or compensation channel feeds
     Array1<Boolean> ChannelHasSeriesFile;
     Array2<int> ReleaseSupplyChannels;     // [R+5][0..C+19], by release position
     Array2<int> ReleaseNodes;              // [R+5][0..C+19]
