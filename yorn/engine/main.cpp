@@ -1,6 +1,11 @@
 #include <iostream>
 
+#include "yorn/engine/main_program.h"
+#include "yorn/engine/state.h"
+
 int main() {
-    std::cout << " yorn\n";
-    return 0;
+    yorn::EngineState state;
+    state.units.consoleIn = &std::cin;
+    state.units.consoleOut = &std::cout;
+    return yorn::yornMain(state);
 }

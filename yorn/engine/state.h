@@ -8,12 +8,154 @@
 //
 //   block      holds
 //   ---------  -------------------------------------------------------------
-//   (add one line per block as it is built)
+//   comfiles   path table: slots 0..37, each the printed 45-character text and the full path
+//   location   output folder + "\" + run code, prefix of the per-set reports
+//   time       sequence index and number, month index, calendar month, month counter
+//   genral     start year, planning years, year index, calendar year; economic rates
+//   pdate      current planning date (year, month)
+//   date       start month of the planning year; current month counter and label
+//   com12      sequence count and list; the five historic and stochastic offers
+//   com23      N1..N3, debug window and run level, month days (January first), year total,
+//              days of the month, solver pass counter
+//   opt        run options 1..7
+//   deb1       switches 1..4
+//   debug      debug level in force
+//   kchar      title lines, month labels (calendar order)
+//   decis      decision months, their types, the major month, the current index
+//   stdat      seeds of the uniform generator
+//   cldata     step clock counters
+//   dcinf      yearly demand-supply totals per set and per reported channel
+//   demdsi     demand centres: code, number, demand and minimum factors
+//   prtopt     printed demand centres
+//   com11      inter-basin support channels: flag, number, integer; the flagged list
+//   cor11      support channel capacities
+//   stochc     hydrology type "H"/"S";  stochi: hydrology option digit
+//   parm       stochastic parameter file name, planning years
+//   hydcl      hydropower counter;  hydat: next hydropower rule file;  systop: report flag
+//   alogrp     current short-term group
+//   csdata     channels tied to water-quality routes
+//   csdatb     water-quality constraints and their pull channels
+//   csdatc     real cell and tables of the constraints; support capacity copy
+//   contrel1   release-control sub-systems and definition files
+//   contrel2   their first lists;  contrel3: their rule groups
+//   deb2       full supply, dead and zero storage volumes per reservoir
+//   com03      node and storage-reservoir counts, present flags, zone levels per reservoir
+//   com04      channel and penalty-structure counts
+//   com14      control structure count
+//   com15      zone count and split zone; channel service flags
+//   com17      current and initial reservoir levels
+//   cor15      zone levels per reservoir, month, zone: defined and working
+//
+// Besides the blocks: `units` (console and every file with its open flag) and `services`
+// (the seam of routines and the month, planning and water-quality services).
+
+#include <memory>
+
+#include "yorn/engine/blocks/alogrp.h"
+#include "yorn/engine/blocks/cldata.h"
+#include "yorn/engine/blocks/com03.h"
+#include "yorn/engine/blocks/com04.h"
+#include "yorn/engine/blocks/com11.h"
+#include "yorn/engine/blocks/com12.h"
+#include "yorn/engine/blocks/com14.h"
+#include "yorn/engine/blocks/com15.h"
+#include "yorn/engine/blocks/com17.h"
+#include "yorn/engine/blocks/com23.h"
+#include "yorn/engine/blocks/comfiles.h"
+#include "yorn/engine/blocks/contrel1.h"
+#include "yorn/engine/blocks/contrel2.h"
+#include "yorn/engine/blocks/contrel3.h"
+#include "yorn/engine/blocks/cor11.h"
+#include "yorn/engine/blocks/cor15.h"
+#include "yorn/engine/blocks/csdata.h"
+#include "yorn/engine/blocks/csdatb.h"
+#include "yorn/engine/blocks/csdatc.h"
+#include "yorn/engine/blocks/date.h"
+#include "yorn/engine/blocks/dcinf.h"
+#include "yorn/engine/blocks/deb1.h"
+#include "yorn/engine/blocks/deb2.h"
+#include "yorn/engine/blocks/debug.h"
+#include "yorn/engine/blocks/decis.h"
+#include "yorn/engine/blocks/demdsi.h"
+#include "yorn/engine/blocks/genral.h"
+#include "yorn/engine/blocks/hydat.h"
+#include "yorn/engine/blocks/hydcl.h"
+#include "yorn/engine/blocks/kchar.h"
+#include "yorn/engine/blocks/location.h"
+#include "yorn/engine/blocks/opt.h"
+#include "yorn/engine/blocks/parm.h"
+#include "yorn/engine/blocks/pdate.h"
+#include "yorn/engine/blocks/prtopt.h"
+#include "yorn/engine/blocks/stdat.h"
+#include "yorn/engine/blocks/stochc.h"
+#include "yorn/engine/blocks/stochi.h"
+#include "yorn/engine/blocks/systop.h"
+#include "yorn/engine/blocks/time.h"
+#include "yorn/engine/month_services.h"
+#include "yorn/engine/planning_services.h"
+#include "yorn/engine/quality_services.h"
+#include "yorn/engine/routines.h"
+#include "yorn/engine/units.h"
 
 namespace yorn {
 
+// Who the engine calls: shared so a test or the program can swap one without the others.
+struct Services {
+    std::shared_ptr<Routines> routines = std::make_shared<Routines>();
+    std::shared_ptr<MonthServices> month = std::make_shared<NullMonthServices>();
+    std::shared_ptr<PlanningServices> planning = std::make_shared<NullPlanningServices>();
+    std::shared_ptr<QualityServices> quality = std::make_shared<NullQualityServices>();
+};
+
 struct EngineState {
-    // blocks are added here, one member per block, named as the system names it
+    Comfiles comfiles;
+    Location location;
+    Time time;
+    Genral genral;
+    Pdate pdate;
+    Date date;
+    Com12 com12;
+    Com23 com23;
+    Opt opt;
+    Deb1 deb1;
+    Debug debug;
+    Kchar kchar;
+    Decis decis;
+    Stdat stdat;
+    Cldata cldata;
+    Dcinf dcinf;
+    Demdsi demdsi;
+    Prtopt prtopt;
+    Com11 com11;
+    Cor11 cor11;
+    Stochc stochc;
+    Stochi stochi;
+    Parm parm;
+    Hydcl hydcl;
+    Hydat hydat;
+    Systop systop;
+    Alogrp alogrp;
+    Csdata csdata;
+    Csdatb csdatb;
+    Csdatc csdatc;
+    Contrel1 contrel1;
+    Contrel2 contrel2;
+    Contrel3 contrel3;
+    Deb2 deb2;
+    Com03 com03;
+    Com04 com04;
+    Com14 com14;
+    Com15 com15;
+    Com17 com17;
+    Cor15 cor15;
+
+    Units units;
+    Services services;
+
+    Routines& call() { return *services.routines; }
+    MonthServices& month() { return *services.month; }
+    PlanningServices& planning() { return *services.planning; }
+    QualityServices& quality() { return *services.quality; }
 };
 
 }  // namespace yorn

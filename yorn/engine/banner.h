@@ -1,0 +1,10 @@
+#pragma once
+// The engine's banner.
+
+namespace yorn {
+
+struct EngineState;
+
+void copyright(EngineState& s);
+
+}  // namespace yorn

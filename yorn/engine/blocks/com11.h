@@ -1,0 +1,17 @@
+#pragma once
+// Inter-basin support channels of the run file.
+
+#include "yorn/engine/arrays.h"
+
+namespace yorn {
+
+struct Com11 {
+    int supportCount = 0;
+    Array1<char> supportFlag;  // "Y": reported in the plot file
+    Array1<int> supportChannel;
+    Array1<int> supportInteger;  // used by the allocation step
+    int reportedSupportCount = 0;
+    Array1<int> reportedSupport;  // channel numbers flagged "Y"
+};
+
+}  // namespace yorn

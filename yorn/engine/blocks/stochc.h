@@ -1,0 +1,10 @@
+#pragma once
+// Hydrology type: "H" historic, "S" stochastic.
+
+namespace yorn {
+
+struct Stochc {
+    char type = ' ';
+};
+
+}  // namespace yorn

@@ -1,0 +1,78 @@
+#pragma once
+// Test fixture: a fresh working folder for one engine run, the console captured.
+
+#include <gtest/gtest.h>
+#include <stdlib.h>
+
+#include <filesystem>
+#include <fstream>
+#include <sstream>
+#include <string>
+#include <vector>
+
+#include "yorn/engine/main_program.h"
+#include "yorn/engine/state.h"
+
+namespace yorn::testing {
+
+class EngineRunTest : public ::testing::Test {
+protected:
+    void SetUp() override {
+        saved_ = std::filesystem::current_path();
+        std::string pattern = (std::filesystem::temp_directory_path() / "yorn_run_XXXXXX").string();
+        ASSERT_NE(mkdtemp(pattern.data()), nullptr);
+        work_ = pattern;
+        std::filesystem::current_path(work_);
+        state.units.consoleIn = &consoleIn;
+        state.units.consoleOut = &console;
+    }
+    void TearDown() override {
+        std::filesystem::current_path(saved_);
+        std::filesystem::remove_all(work_);
+    }
+
+    void writeFile(const std::string& name, const std::string& text) {
+        std::filesystem::path p = work_ / name;
+        std::filesystem::create_directories(p.parent_path());
+        std::ofstream(p, std::ios::binary) << text;
+    }
+    std::string readFile(const std::string& name) const {
+        std::ifstream in(work_ / name, std::ios::binary);
+        std::stringstream ss;
+        ss << in.rdbuf();
+        return ss.str();
+    }
+    bool exists(const std::string& name) const { return std::filesystem::exists(work_ / name); }
+    std::vector<std::string> consoleLines() const {
+        std::vector<std::string> lines;
+        std::istringstream in(console.str());
+        for (std::string line; std::getline(in, line);) lines.push_back(line);
+        return lines;
+    }
+    // Names in the working folder, sorted.
+    std::vector<std::string> entries() const {
+        std::vector<std::string> names;
+        for (const auto& e : std::filesystem::recursive_directory_iterator(work_))
+            names.push_back(std::filesystem::relative(e.path(), work_).string());
+        std::sort(names.begin(), names.end());
+        return names;
+    }
+    int run() { return yornMain(state); }
+
+    EngineState state;
+    std::ostringstream console;
+    std::istringstream consoleIn;
+    std::filesystem::path work_;
+
+private:
+    std::filesystem::path saved_;
+};
+
+// Position of the first console line equal to `line` at or after `from`, or -1.
+inline int findLine(const std::vector<std::string>& lines, const std::string& line, int from = 0) {
+    for (int i = from; i < static_cast<int>(lines.size()); ++i)
+        if (lines[static_cast<std::size_t>(i)] == line) return i;
+    return -1;
+}
+
+}  // namespace yorn::testing

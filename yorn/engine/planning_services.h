@@ -1,0 +1,41 @@
+#pragma once
+// Planning, hydropower, statistics and economics as the run driver and the readers call them.
+// The null version has no demand centres, sets or switches: every channel in service and every
+// reservoir present from the start. (Real phasing starts reservoirs out of service and only
+// dam.dat brings one in.)
+
+#include "yorn/engine/arrays.h"
+
+namespace yorn {
+
+struct EngineState;
+
+class PlanningServices {
+public:
+    virtual ~PlanningServices() = default;
+    virtual void ecodata(EngineState&) {}
+    virtual void gthdata(EngineState&) {}
+    virtual void inital(EngineState& s);
+    virtual void systm(EngineState&, int& flag) { (void)flag; }
+    virtual void hread(EngineState&, int n) { (void)n; }
+    virtual void grpdata(EngineState&, int g) { (void)g; }
+    virtual void refsto(EngineState&) {}
+    virtual void rlevel(EngineState&, int g) { (void)g; }
+    virtual void histry(EngineState&) {}
+    virtual void stplan(EngineState&) {}
+    virtual void addsup(EngineState&) {}
+    virtual void simhyd(EngineState&) {}
+    virtual void stochs(EngineState&) {}
+    virtual void sumprt(EngineState&) {}
+    virtual void inform(EngineState&) {}
+    virtual void evcost(EngineState&, const Array1<int>& sequenceList) { (void)sequenceList; }
+    virtual void econ(EngineState&) {}
+    // Clears the yearly statistics cells (demand centres, pumping and reported channels) of
+    // every planning year, at run start.
+    virtual void clearYearStatistics(EngineState&) {}
+    virtual int groupCount(const EngineState&) const { return 0; }
+};
+
+using NullPlanningServices = PlanningServices;
+
+}  // namespace yorn

@@ -1,0 +1,37 @@
+#pragma once
+// The water-quality model as the run driver calls it when run option 7 is "Y". The null
+// version leaves every flag as it finds it, so a month runs one cycle.
+
+namespace yorn {
+
+struct EngineState;
+
+class QualityServices {
+public:
+    virtual ~QualityServices() = default;
+    virtual void wqinit(EngineState&, int startYear, int years) {
+        (void)startYear;
+        (void)years;
+    }
+    virtual void wqsqin(EngineState&) {}
+    virtual void wqmth(EngineState&, int yearIndex, int monthIndex) {
+        (void)yearIndex;
+        (void)monthIndex;
+    }
+    // f: converged flag, left alone when every element converged, 0 when one has not; k: cycle.
+    virtual void wqrout(EngineState&, int& f, int k) {
+        (void)f;
+        (void)k;
+    }
+    virtual void wqconv(EngineState&) {}
+    virtual void wqsoln(EngineState&) {}
+    virtual void wqsolv(EngineState&) {}
+    virtual void wqbnds(EngineState&) {}
+    virtual void wqsum(EngineState&) {}
+    virtual void wqans(EngineState&, int sequenceNumber) { (void)sequenceNumber; }
+    virtual double wqnorm(EngineState&) { return 0.0; }
+};
+
+using NullQualityServices = QualityServices;
+
+}  // namespace yorn

@@ -1,0 +1,23 @@
+// Stand-ins for routines whose subjects are not built yet: each does nothing (anorm draws 0).
+// A routine's own file replaces its line here.
+
+#include "yorn/engine/run_steps.h"
+
+namespace yorn {
+
+void cdata(EngineState&) {}
+double anorm(EngineState&) { return 0.0; }
+void anhist(EngineState&, int, int) {}
+void ansmk(EngineState&, int, int, int) {}
+void rssqin(EngineState&) {}
+void dcdef(EngineState&) {}
+void rsmth(EngineState&) {}
+void rsgroup(EngineState&) {}
+void rssolv(EngineState&) {}
+void rssum(EngineState&) {}
+void rsfin(EngineState&) {}
+void acread(EngineState&) {}
+void accalrm(EngineState&) {}
+void ftcfs(EngineState&, double, double& flow, int, double) { flow = 0.0; }
+
+}  // namespace yorn
