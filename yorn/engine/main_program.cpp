@@ -74,7 +74,7 @@ void monthStep(EngineState& s, int y, int m) {
 }
 
 void closeReports(EngineState& s) {
-    Units& u = s.units;
+    RunUnits& u = s.units;
     if (s.opt(6) == 'Y') u.dat.close();
     u.dbg.close();
     u.sum.close();

@@ -149,7 +149,7 @@ struct EngineState {
     Com17 com17;
     Cor15 cor15;
 
-    Units units;
+    RunUnits units;
     Services services;
 
     Routines& call() { return *services.routines; }

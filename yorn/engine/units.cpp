@@ -62,7 +62,7 @@ void RecordUnit::close() {
     scratch_ = false;
 }
 
-ReportUnit* Units::report(int unit) {
+ReportUnit* RunUnits::report(int unit) {
     for (ReportUnit* r : {&dat, &dbg, &sum, &unit94, &plt, &unit97, &pmp, &unit99, &dam, &hfl, &pow, &hyd})
         if (r->unit() == unit) return r;
     for (auto& r : sets)
@@ -70,7 +70,7 @@ ReportUnit* Units::report(int unit) {
     return nullptr;
 }
 
-void Units::closeAll() {
+void RunUnits::closeAll() {
     for (ReportUnit* r : {&dat, &dbg, &sum, &unit94, &plt, &unit97, &pmp, &unit99, &dam, &hfl, &pow, &hyd})
         r->close();
     for (auto& r : sets) r->close();

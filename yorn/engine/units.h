@@ -51,7 +51,7 @@ private:
     std::unique_ptr<std::fstream> file_;
 };
 
-struct Units {
+struct RunUnits {
     std::istream* consoleIn = nullptr;
     std::ostream* consoleOut = nullptr;
 
