@@ -14,6 +14,7 @@
 #include <cstdint>
 #include <string>
 
+#include "vorta/model/category_factors.h"
 #include "vorta/platform/arrays.h"
 
 namespace vorta {
@@ -89,6 +90,9 @@ struct Model {
     int PassNumber = 0;
     int PassCount = 0;
     int RunCount = 0;
+    int ShortageFlag = 0;
+    double ReserveRequirement = 0;  // the node's reserve requirement of the month
+    double GroundwaterTake = 0;     // the node's groundwater term of the month
     int FutureYears = 0;
     std::string PlanningOption;  // "Fixed" or "User Defined"
     Array1<double> CategoryFactor;  // [1..17]
@@ -262,6 +266,7 @@ struct Model {
     Array2<double> ChannelDemandSeries;
     Array2<double> ChannelFlow;  // rows C+5, or max(10N+50, C'+5) in reconnaissance mode
     Array2<double> ChannelDeficit, ChannelReturnFlow, ChannelRelease, CurtailFactor;
+    Array2<int> RestrictionMonths;  // [C+5][0..4]: months at restriction level 1..5, last pass
     // [N+5][0..12][0..100]
     Array3<double> NodeSortedMonthlyFlow, NodeSortedTotalFlow;
     Array1<double> NodeMARNatInc, NodeMARNatCum;
@@ -284,6 +289,8 @@ struct Model {
     // per-channel totals and means
     Array1<double> NodeLoss, NodeTransferReceived, NodeTransferOutSupply, NodeCompensation;
     Array1<double> ChannelMeanFlow, ChannelAssurance;
+    // work values of one simulation: area coefficient and dead storage x "Dams"
+    Array1<double> ScaledAreaCoef, ScaledDeadStorage;
 
     // ---- shared work arrays of the duration-curve routines --------------------------------
     Array1<double> DurCurveInput;    // [0..M]
@@ -293,6 +300,7 @@ struct Model {
 
     // ---- data read from the scenario tables ------------------------------------------------
     Array1<std::string> NodeGWType;
+    Array1<double> NodeGWParam;  // groundwater parameter per node (0: none)
     Array1<double> NodeGWVolume, NodeGWRecharge, NodeUrbanArea, NodeImperviousPct, NodeStartStorage;
     Array1<int> NodeStartYear, NodeStartMonth, NodeStartMonthIndex;
     Array1<int> DamReleaseControlNode;      // rows R+5, by release-to-dam position

@@ -67,7 +67,8 @@ void Initialisedatastructure1(Model& m, int n) {
     rows(n5, m.NodeMARPresent, m.NodeUplandAlienUse, m.NodeRiparianAlienUse, m.NodeImports,
          m.NodeNaturalMAR, m.NodeEcoMean, m.NodeNaturalIncMAR, m.NodeIncFileMAR, m.NodeAffMean,
          m.NodeRuralDiffuse, m.NodeIrrDiffuse, m.NodeSugarCane, m.NodeEvapMean, m.NodeCumYield,
-         m.MinAnnualYield, m.NodeReturnMean, m.NodeUrbanRunoffMean, m.EcoShortTotal, m.NodePumped);
+         m.MinAnnualYield, m.NodeReturnMean, m.NodeUrbanRunoffMean, m.EcoShortTotal, m.NodePumped,
+         m.ScaledAreaCoef, m.ScaledDeadStorage, m.NodeGWParam);
     rows(n5, m.NodeGWVolume, m.NodeGWRecharge, m.NodeUrbanArea, m.NodeImperviousPct,
          m.NodeStartStorage, m.ReserveProportion, m.EucalyptusArea, m.PineArea, m.WattleArea,
          m.ForestArea, m.AlienUplandArea, m.AlienRiparianArea, m.DemandRural, m.DemandStrategic,
@@ -156,6 +157,7 @@ void Initialisedatastructure2(Model& m, int c) {
 
     grid(c5, months, m.ChannelDemandSeries, m.ChannelDeficit, m.ChannelReturnFlow, m.ChannelRelease,
          m.CurtailFactor);
+    grid(c5, 5, m.RestrictionMonths);
     const std::size_t flowRows =
         m.Recce ? std::max(10 * count(m.NodeCount) + 50, c5) : c5;
     grid(flowRows, months, m.ChannelFlow);

@@ -1,0 +1,247 @@
+// The monthly loop on FX-CORE3 and its variants, against values derived by hand, and the water
+// balance of every node and month of the last pass.
+
+#include "vorta/simulation/simulation.h"
+
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <set>
+
+#include "vorta/model/model.h"
+#include "vorta/simulation/scenario_builder.h"
+#include "vorta/simulation/test_ui.h"
+
+namespace vorta {
+namespace {
+
+constexpr double kTight = 1e-9;
+
+// S[i-1] + inflow = S[i] + the flows of the eight slots + reserve release - net evaporation.
+void expectBalance(const Model& m, const char* variant) {
+    for (int j = 1; j <= m.NodeCount; ++j) {
+        for (int i = 1; i <= m.MonthCount; ++i) {
+            std::set<int> channels;
+            for (int k = 1; k <= 8; ++k)
+                if (m.NodeOutChannels(j, k) > 0) channels.insert(m.NodeOutChannels(j, k));
+            double out = 0.0;
+            for (int c : channels) out += m.ChannelFlow(c, i);
+            // a dam that starts this month starts from its start storage
+            const bool starts = (m.ResOp || m.Planning) && i == m.NodeStartMonthIndex[j];
+            const double before = starts ? m.NodeStartStorage[j] : m.NodeStorage(j, i - 1);
+            const double in = before + m.NodeTotalInflow(j, i);
+            const double kept = m.NodeStorage(j, i) + out + m.EcoRelease(j, i) - m.NodeNetEvaporation(j, i);
+            ASSERT_NEAR(in, kept, kTight) << variant << ": node " << j << ", month " << i;
+        }
+    }
+}
+
+std::vector<double> cells(const Array2<double>& a) {
+    std::vector<double> v;
+    for (std::size_t i = 0; i < a.rows(); ++i)
+        for (std::size_t k = 0; k < a.cols(); ++k)
+            v.push_back(a(static_cast<std::ptrdiff_t>(i), static_cast<std::ptrdiff_t>(k)));
+    return v;
+}
+
+class SimulationTest : public ::testing::Test {
+protected:
+    Model m;
+    QuietUi ui;
+};
+
+TEST_F(SimulationTest, Core3FollowsTheHandDerivedMonths) {
+    ScenarioBuilder::core3(m);
+    m.RunCount = 7;
+    Simulation sim(m, ui);
+    sim.Simulate(1);
+
+    const double spill3[12] = {4.19, 4.18, 4.17, 4.16, 4.12, 4.12, 4.12, 4.13, 4.15, 4.17, 4.19, 4.19};
+    for (int i = 1; i <= 24; ++i) {
+        SCOPED_TRACE(i);
+        const double pan = m.EvapPanFactor[(i - 1) % 12 + 1];
+        EXPECT_NEAR(m.NodeStorage(2, i), 100.0, kTight);
+        EXPECT_NEAR(m.NodeNetEvaporation(2, i), -pan, kTight);
+        EXPECT_NEAR(m.ChannelFlow(3, i), spill3[(i - 1) % 12], kTight);
+        EXPECT_NEAR(m.ChannelFlow(4, i), m.ChannelFlow(3, i) + 0.5, kTight);
+        EXPECT_NEAR(m.ChannelFlow(2, i), 5.0, kTight);
+        EXPECT_NEAR(m.ChannelFlow(1, i), 10.0, kTight);
+    }
+    EXPECT_NEAR(m.NodeStorage(2, 25), 96.19, kTight);
+    EXPECT_NEAR(m.NodeNetEvaporation(2, 25), -0.81, kTight);
+    EXPECT_NEAR(m.ChannelFlow(3, 25), 0.0, kTight);
+    EXPECT_NEAR(m.NodeStorage(2, 26), 92.401242, kTight);
+    EXPECT_NEAR(m.NodeNetEvaporation(2, 26), -0.788758, kTight);
+
+    EXPECT_EQ(m.RestrictionMonths(2, 0), 36);
+    for (int j = 1; j <= 3; ++j)
+        for (int s = 0; s <= 11; ++s) EXPECT_EQ(m.NodeFailures(j, s), 0) << j << " " << s;
+    EXPECT_EQ(m.RunCount, 8);
+    EXPECT_EQ(m.PassCount, 5);
+    EXPECT_EQ(m.CurrentYear, 1993);
+    EXPECT_EQ(m.MonthOfYear, 1);
+    EXPECT_NEAR(m.DemandByType(2, 1), 180.0, kTight);
+    EXPECT_NEAR(m.SupplyByType(2, 1), 180.0, kTight);
+}
+
+TEST_F(SimulationTest, ReversedNumberingFillsTheDamOnePassLater) {
+    ScenarioBuilder::core3(m, true);
+    Simulation sim(m, ui);
+    sim.Simulate(1);
+    // In pass 1 the spill of node 2 has not reached node 1 yet.
+    EXPECT_NEAR(m.NodeStoragePass1(1, 1), 94.19, kTight);
+    EXPECT_NEAR(m.NodeStorage(1, 1), 100.0, kTight);
+    EXPECT_NEAR(m.NodeStorage(1, 24), 100.0, kTight);
+}
+
+TEST_F(SimulationTest, ReservoirOperationBuildsTheDamAtItsStartMonth) {
+    ScenarioBuilder::core3(m);
+    m.ResOp = true;
+    m.NodeStartMonthIndex[2] = 13;
+    m.NodeStartStorage[2] = 50.0;
+    Simulation sim(m, ui);
+    sim.Simulate(1);
+    for (int i = 1; i <= 12; ++i) {
+        EXPECT_NEAR(m.ChannelFlow(3, i), 5.0, kTight) << i;
+        EXPECT_NEAR(m.NodeStorage(2, i), 0.0, kTight) << i;
+    }
+    EXPECT_NEAR(m.NodeNetEvaporation(2, 13), -0.405, kTight);
+    EXPECT_NEAR(m.NodeStorage(2, 13), 54.595, kTight);
+    expectBalance(m, "reservoir operation");
+}
+
+TEST_F(SimulationTest, ReconnaissanceRunsOncePerRecord) {
+    ScenarioBuilder::core3(m);
+    m.Recce = true;
+    Simulation sim(m, ui);
+    sim.Simulate(1);
+    EXPECT_EQ(m.PassCount, 1);
+    EXPECT_EQ(m.PassNumber, 1);
+    // Inflow channels do not count: the dam's own inflow is 0.
+    for (int i = 1; i <= m.MonthCount; ++i) EXPECT_EQ(m.NodeTotalInflow(2, i), 0.0) << i;
+    EXPECT_NEAR(m.NodeTotalInflow(1, 1), 10.0, kTight);
+}
+
+TEST_F(SimulationTest, MoreThan99YearsIsRefusedBeforeAnyPass) {
+    ScenarioBuilder b(m, 1900, 1999);
+    const int n = b.node("Only");
+    b.channel(1, "SPL", n, 0);
+    b.build();
+    b.inflow(n, 3.0);
+    m.RunCount = 2;
+    Simulation sim(m, ui);
+    try {
+        sim.Simulate(1);
+        FAIL() << "no error";
+    } catch (const RunError& e) {
+        EXPECT_STREQ(e.what(), "The run has 100 years; at most 99 years can be simulated.");
+    }
+    EXPECT_EQ(m.RunCount, 2);
+    EXPECT_EQ(m.PassNumber, 0);
+    for (int i = 1; i <= m.MonthCount; ++i) ASSERT_EQ(m.ChannelFlow(1, i), 0.0);
+}
+
+TEST_F(SimulationTest, SameRunTwiceGivesTheSameResults) {
+    ScenarioBuilder::core3(m);
+    Simulation sim(m, ui);
+    sim.Simulate(1);
+    const std::vector<double> first = cells(m.ChannelFlow);
+    const std::vector<double> storage = cells(m.NodeStorage);
+    sim.Simulate(1);
+    EXPECT_EQ(cells(m.ChannelFlow), first);
+    EXPECT_EQ(cells(m.NodeStorage), storage);
+}
+
+// Variants on which the balance must close to the last digit.
+struct BalanceCase {
+    const char* name;
+    void (*change)(Model&);
+    bool reversed = false;
+};
+
+const BalanceCase kBalanceCases[] = {
+    {"core3", [](Model&) {}},
+    {"drought shortfall",
+     [](Model& m) {
+         for (int i = 25; i <= 36; ++i) m.NodeNaturalInc(1, i) = 0.0;
+         for (int i = 1; i <= 36; ++i) m.ChannelDemandSeries(2, i) = 12.0;
+     }},
+    {"reversed", [](Model&) {}, true},
+    {"reservoir operation",
+     [](Model& m) {
+         m.ResOp = true;
+         m.NodeStartMonthIndex[2] = 13;
+         m.NodeStartStorage[2] = 50.0;
+     }},
+    {"dams 1.2", [](Model& m) { m.CategoryFactor[kDamsFactor] = 1.2; }},
+    {"rain on a full dam that is not spilling",
+     [](Model& m) {
+         for (int i = 1; i <= 36; ++i) {
+             m.NodeNaturalInc(1, i) = 5.0;
+             m.NodeRainfall(2, i) = 300.0;
+         }
+     }},
+    {"losses",
+     [](Model& m) {
+         // LO1 (10 %) and LO2 (3.0, more than is left in 1992) take from the dam after the demand
+         m.ChannelTypeNo[5] = 20;
+         m.ChannelScenario[5] = 10.0;
+         m.NodeOutChannels(2, 2) = 5;
+         m.ChannelTypeNo[6] = 21;
+         m.ChannelScenario[6] = 1.0;
+         m.NodeOutChannels(2, 3) = 6;
+         for (int i = 1; i <= 36; ++i) m.ChannelDemandSeries(6, i) = 3.0;
+     }},
+    {"evaporation beyond the water held",
+     [](Model& m) {
+         for (int i = 25; i <= 36; ++i) m.NodeNaturalInc(1, i) = 0.0;
+         for (int k = 1; k <= 12; ++k) m.NodeEvaporation(2, k) = 4000.0;
+     }},
+};
+
+TEST_F(SimulationTest, WaterBalanceClosesAtEveryNodeAndMonth) {
+    for (const BalanceCase& c : kBalanceCases) {
+        Model model;
+        ScenarioBuilder::core3(model, c.reversed);
+        if (std::string(c.name) == "losses") {
+            // two more channels at the dam
+            model.MaxChannelNo = 6;
+            Initialisedatastructure2(model, 6);
+            model.ChannelRecord(5, 1) = 5;
+            model.ChannelRecord(6, 1) = 6;
+        }
+        c.change(model);
+        Simulation sim(model, ui);
+        sim.Simulate(1);
+        expectBalance(model, c.name);
+        for (int j = 1; j <= model.NodeCount; ++j)
+            for (int i = 0; i <= model.MonthCount; ++i) ASSERT_GE(model.NodeStorage(j, i), 0.0) << c.name;
+    }
+}
+
+TEST_F(SimulationTest, DroughtStopsSupplyAtTheFloor) {
+    ScenarioBuilder::core3(m);
+    for (int i = 25; i <= 36; ++i) m.NodeNaturalInc(1, i) = 0.0;
+    for (int i = 1; i <= 36; ++i) m.ChannelDemandSeries(2, i) = 12.0;
+    Simulation sim(m, ui);
+    sim.Simulate(1);
+    // Withdrawals stop at dead storage; evaporation may take the dam below it.
+    double lowest = 100.0;
+    for (int i = 25; i <= 36; ++i) lowest = std::min(lowest, m.NodeStorage(2, i));
+    EXPECT_LT(lowest, 10.0);
+    EXPECT_GT(m.NodeFailures(2, 1), 0);
+    EXPECT_GT(m.YearFailures(2, 3, 1), 0);
+    EXPECT_EQ(m.YearFailures(2, 1, 1), 0);
+    for (int i = 25; i <= 36; ++i) {
+        // A short month's deficit is what the supply lacks; below the floor the lack is larger.
+        const double supply = m.ChannelFlow(2, i), deficit = m.ChannelDeficit(2, i);
+        EXPECT_GE(supply, 0.0) << i;
+        EXPECT_GE(supply + deficit, 12.0 - kTight) << i;
+        if (supply > 0.0) {
+            EXPECT_NEAR(supply + deficit, 12.0, kTight) << i;
+        }
+    }
+}
+
+}  // namespace
+}  // namespace vorta
