@@ -11,8 +11,7 @@ namespace vorta {
 void ReleaseEcoReserve(Simulation& sim, int node, int month, double& available, double& requirement) {
     Model& m = sim.model();
     m.EcoDeficit(node, month) = 0.0;
-    const double target =
-        requirement * m.ReserveProportion[node] * m.CategoryFactor[kEcoReserveFactor];
+    const double target = requirement * m.ReserveProportion[node] * m.CategoryFactor[kEcoReserveFactor];
     const double floor = reserveFloor(sim, node);
     const double remainder = available - target - floor;
     double release = target;
@@ -28,8 +27,7 @@ void ReleaseEcoReserve(Simulation& sim, int node, int month, double& available, 
     m.EcoInflow(m.DownstreamNode[node], month) += release;
 }
 
-void RiparianAlienAbstraction(Simulation& sim, int node, int month, double& available,
-                              double& abstraction) {
+void RiparianAlienAbstraction(Simulation& sim, int node, int month, double& available, double& abstraction) {
     Model& m = sim.model();
     const int moy = m.MonthOfYear;
     const double use = (1.0 - m.AcocksCropFactor(node, moy)) * m.NodeEvaporation(node, moy) *

@@ -10,8 +10,7 @@ class Simulation;
 void ReleaseEcoReserve(Simulation& sim, int node, int month, double& available, double& requirement);
 
 // Takes the riparian aliens' use from the node (never more than it holds) into AlienRiparianUse.
-void RiparianAlienAbstraction(Simulation& sim, int node, int month, double& available,
-                              double& abstraction);
+void RiparianAlienAbstraction(Simulation& sim, int node, int month, double& available, double& abstraction);
 
 // Everything above capacity x "Dams" into the node's spill channel (slot 8).
 void SpillNode(Simulation& sim, int node, int month, double& available, double& spill);

@@ -37,7 +37,9 @@ public:
         return *this;
     }
 
+    // Starts from a new Model, so nothing of an earlier scenario stays.
     Model& build() {
+        m_ = Model();
         m_.StartYear = start_;
         m_.EndYear = end_;
         m_.NumYears = end_ - start_ + 1;
@@ -111,9 +113,9 @@ public:
     }
 
     static int typeNumber(const std::string& code) {
-        constexpr std::array<std::string_view, 22> codes = {"RUR", "STR", "IND", "URB", "IRR", "TRA", "ECO", "REL",
-                                            "SPL", "INP", "YLD", "COM", "NEW", "MIN", "PMP", "RL2",
-                                            "RL3", "DIV", "IR2", "LO1", "LO2", "PRO"};
+        constexpr std::array<std::string_view, 22> codes = {
+            "RUR", "STR", "IND", "URB", "IRR", "TRA", "ECO", "REL", "SPL", "INP", "YLD",
+            "COM", "NEW", "MIN", "PMP", "RL2", "RL3", "DIV", "IR2", "LO1", "LO2", "PRO"};
         for (std::size_t k = 0; k < codes.size(); ++k)
             if (code == codes[k]) return static_cast<int>(k) + 1;
         return 0;

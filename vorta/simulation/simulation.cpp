@@ -53,8 +53,8 @@ constexpr int kSpill = 9;
 // Every routine leaves the node's water and its channel's flow at or above zero.
 void checkContract(const Model& m, int node, int month, int channel, double available) {
     if (available >= 0.0 && m.ChannelFlow(channel, month) >= 0.0) return;
-    std::fprintf(stderr, "allocation at node %d, month %d, channel %d left available %g, flow %g\n",
-                 node, month, channel, available, m.ChannelFlow(channel, month));
+    std::fprintf(stderr, "allocation at node %d, month %d, channel %d left available %g, flow %g\n", node,
+                 month, channel, available, m.ChannelFlow(channel, month));
     std::abort();
 }
 #endif
@@ -121,8 +121,7 @@ void Simulation::checkRunLength() const {
     const Model& m = model_;
     const int years = (m.MonthCount + 11) / 12;
     if (years > kMaxYears) {
-        throw RunError("The run has " + std::to_string(years) +
-                       " years; at most 99 years can be simulated.");
+        throw RunError("The run has " + std::to_string(years) + " years; at most 99 years can be simulated.");
     }
 }
 
@@ -221,8 +220,8 @@ void Simulation::nodeStep(int j, int i) {
     // 2. Afforestation.
     double reduction = 0.0;
     if (affFactor > 0.0 && m.NodeDiffuseScenario(j, 1) > 0.0) {
-        reduction = m.NodeAffReduction(j, i) * m.NodeHydroParams(j, 2) * m.NodeDiffuseScenario(j, 1) *
-                    affFactor;
+        reduction =
+            m.NodeAffReduction(j, i) * m.NodeHydroParams(j, 2) * m.NodeDiffuseScenario(j, 1) * affFactor;
         if (m.GushForestry) {
             reduction = m.NodeCatchmentArea[j] > 0.0 ? forest_->GushForestReduction(m, j, i) : 0.0;
             m.NodeAffReduction(j, i) = reduction * m.NodeDiffuseScenario(j, 1) * affFactor;
@@ -259,8 +258,8 @@ void Simulation::nodeStep(int j, int i) {
                               m.NodeDiffuseScenario(j, 3) * cf[kIrrigationDiffuseFactor];
     const double sugar = m.DiffuseSugarUse(j, i) * m.NodeHydroParams(j, 5) * m.NodeDiffuseScenario(j, 4) *
                          cf[kSugarCaneFactor];
-    const double alienDiffuse = m.DiffuseAlienUse(j, i) * m.NodeHydroParams(j, 5) *
-                                m.NodeDiffuseScenario(j, 4) * aliensFactor;
+    const double alienDiffuse =
+        m.DiffuseAlienUse(j, i) * m.NodeHydroParams(j, 5) * m.NodeDiffuseScenario(j, 4) * aliensFactor;
     double developed = m.NodeNaturalInc(j, i) * m.NodeHydroParams(j, 1) - m.GroundwaterTake - reduction -
                        m.AlienUplandUse(j, i) - m.AlienRiparianUse(j, i) - rural - irrigation - sugar -
                        alienDiffuse + m.NodeReturnInflow(j, i);
@@ -316,8 +315,8 @@ void Simulation::nodeStep(int j, int i) {
     }
 
     // 14. Net evaporation (negative is a loss).
-    const double e = (m.NodeRainfall(j, i) - m.NodeEvaporation(j, moy) * m.EvapPanFactor[moy]) *
-                     (a1 + a2) / 2000.0;
+    const double e =
+        (m.NodeRainfall(j, i) - m.NodeEvaporation(j, moy) * m.EvapPanFactor[moy]) * (a1 + a2) / 2000.0;
     m.NodeNetEvaporation(j, i) = e;
     m.NodeEvapMean[j] += e;
 

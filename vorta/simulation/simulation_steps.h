@@ -47,9 +47,8 @@ class RestrictionRule {
 public:
     virtual ~RestrictionRule() = default;
     // TMainForm.DemandCurtail: sets CurtailFactor[channel][month] and returns the level 1..5.
-    virtual int DemandCurtail(Model& m, int node, int month, int slot, int supplyingNode,
-                              int controlNodeA, int controlNodeB, int channel,
-                              double available) = 0;
+    virtual int DemandCurtail(Model& m, int node, int month, int slot, int supplyingNode, int controlNodeA,
+                              int controlNodeB, int channel, double available) = 0;
 };
 
 class ReconnaissanceAllocation {

@@ -152,6 +152,93 @@ TEST_F(SimulationTest, SameRunTwiceGivesTheSameResults) {
     EXPECT_EQ(cells(m.NodeStorage), storage);
 }
 
+// One dam (FSC 100, FSA 10, power 1) spilling out of the network, October 2000, pan factor 1.
+struct NodeCase {
+    const char* name;
+    void (*setUp)(Model&);
+    double spill, storage, netEvaporation, urbanRunoff, developedInflow;
+};
+
+const NodeCase kNodeCases[] = {
+    {"spill 1.0, E -0.3",
+     [](Model& m) {
+         m.NodeNaturalInc(1, 1) = 1.0;
+         m.NodeEvaporation(1, 1) = 30.0;
+     },
+     0.7, 100.0, -0.3, 0.0, 1.0},
+    {"spill 1.0, E -1.5 returns the spill",
+     [](Model& m) {
+         m.NodeNaturalInc(1, 1) = 1.0;
+         m.NodeEvaporation(1, 1) = 150.0;
+     },
+     0.0, 99.5, -1.5, 0.0, 1.0},
+    {"rain on a full dam spills", [](Model& m) { m.NodeRainfall(1, 1) = 30.0; }, 0.3, 100.0, 0.3, 0.0, 0.0},
+    {"urban runoff 50 mm on 2 km2 at 25 %",
+     [](Model& m) {
+         m.NodeFSC[1] = 0.0;
+         m.NodeUrbanArea[1] = 2.0;
+         m.NodeImperviousPct[1] = 25.0;
+         m.NodeRainfall(1, 1) = 50.0;
+     },
+     0.015, 0.0, 0.0, 0.015, 0.0},
+    {"urban runoff 20 mm",
+     [](Model& m) {
+         m.NodeFSC[1] = 0.0;
+         m.NodeUrbanArea[1] = 2.0;
+         m.NodeImperviousPct[1] = 25.0;
+         m.NodeRainfall(1, 1) = 20.0;
+     },
+     0.0, 0.0, 0.0, 0.0, 0.0},
+    {"zero start storage evaporates nothing",
+     [](Model& m) {
+         m.ResOp = true;
+         m.NodeStartMonthIndex[1] = 1;
+         m.NodeNaturalInc(1, 1) = 10.0;
+         m.NodeEvaporation(1, 1) = 100.0;
+     },
+     0.0, 10.0, 0.0, 0.0, 10.0},
+    {"negative developed inflow",
+     [](Model& m) {
+         m.GushForestry = false;
+         m.NodeDiffuseScenario(1, 1) = 1.0;
+         m.NodeHydroParams(1, 2) = 1.0;
+         m.NodeAffReduction(1, 1) = 5.0;
+         m.NodeNaturalInc(1, 1) = 2.0;
+     },
+     0.0, 100.0, 0.0, 0.0, 0.0},
+    {"evaporation beyond the water held",
+     [](Model& m) {
+         m.ResOp = true;
+         m.NodeStartMonthIndex[1] = 1;
+         m.NodeStartStorage[1] = 1.0;
+         m.NodeEvaporation(1, 1) = 20000.0;
+     },
+     0.0, 0.0, -1.0, 0.0, 0.0},
+};
+
+TEST_F(SimulationTest, NodeStepCases) {
+    for (const NodeCase& c : kNodeCases) {
+        SCOPED_TRACE(c.name);
+        Model model;
+        ScenarioBuilder b(model, 2000, 2000);
+        b.node("Dam");
+        b.dam(1, 100.0, 10.0, 0.0, 1.0);
+        b.channel(1, "SPL", 1, 0);
+        b.build();
+        model.EvapPanFactor[1] = 1.0;
+        c.setUp(model);
+        Simulation sim(model, ui);
+        sim.Simulate(1);
+        EXPECT_NEAR(model.NodeSpill(1, 1), c.spill, 1e-12);
+        EXPECT_NEAR(model.ChannelFlow(1, 1), c.spill, 1e-12);
+        EXPECT_NEAR(model.NodeStorage(1, 1), c.storage, 1e-12);
+        EXPECT_NEAR(model.NodeNetEvaporation(1, 1), c.netEvaporation, 1e-12);
+        EXPECT_NEAR(model.UrbanRunoffGain(1, 1), c.urbanRunoff, 1e-12);
+        EXPECT_NEAR(model.NodeCurrentInflow(1, 1), c.developedInflow, 1e-12);
+        expectBalance(model, c.name);
+    }
+}
+
 // Variants on which the balance must close to the last digit.
 struct BalanceCase {
     const char* name;

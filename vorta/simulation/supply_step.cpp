@@ -23,9 +23,9 @@ void countFailure(Simulation& sim, int node, int slot) {
 int restrictionStep(Simulation& sim, int node, int month, double available) {
     Model& m = sim.model();
     const int c = m.CurrentChannel;
-    const int level = sim.restriction().DemandCurtail(m, node, month, 1, m.SupplyNode(c, 1),
-                                                      m.SupplyControlNode(c, 1),
-                                                      m.SupplyControlNode(c, 2), c, available);
+    const int level =
+        sim.restriction().DemandCurtail(m, node, month, 1, m.SupplyNode(c, 1), m.SupplyControlNode(c, 1),
+                                        m.SupplyControlNode(c, 2), c, available);
     if (m.PassNumber == m.PassCount) m.RestrictionMonths(c, level - 1) += 1;
     return level;
 }

@@ -13,11 +13,11 @@ enum class FailureRule {
 };
 
 struct SupplySettings {
-    int demandSlot = 0;    // DemandByType slot of the requirement (0: not summed)
-    int supplySlot = 0;    // SupplyByType slot of the supply (0: not summed)
-    int failureSlot = 0;   // NodeFailures / YearFailures slot
+    int demandSlot = 0;   // DemandByType slot of the requirement (0: not summed)
+    int supplySlot = 0;   // SupplyByType slot of the supply (0: not summed)
+    int failureSlot = 0;  // NodeFailures / YearFailures slot
     FailureRule failure = FailureRule::AboveOnePercent;
-    bool returnFlow = false;              // ChannelReturnFlow := supply x ChannelReturnPct / 100
+    bool returnFlow = false;                 // ChannelReturnFlow := supply x ChannelReturnPct / 100
     bool restrictedInSystemAnalysis = true;  // else "System Analysis" supplies it unrestricted
 };
 
