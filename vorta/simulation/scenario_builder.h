@@ -3,11 +3,10 @@
 // without files. Describe nodes and channels, build(), then set series and options directly.
 
 #include <algorithm>
-#include <array>
 #include <string>
-#include <string_view>
 #include <vector>
 
+#include "vorta/model/channel_classification.h"
 #include "vorta/model/model.h"
 
 namespace vorta {
@@ -74,21 +73,18 @@ public:
             m_.ChannelRecord(j, 2) = c.from;
             m_.ChannelRecord(j, 3) = c.to;
             m_.ChannelTypeCodes[j] = c.code;
-            m_.ChannelTypeNo[j] = typeNumber(c.code);
             m_.ChannelScenario[j] = 1.0;
             m_.ChannelMaxFlow[j] = 10000.0;
             if (c.from > 0) {
                 int slot = c.slot;
                 if (slot == 0) slot = c.code == "SPL" ? 8 : nextOut[static_cast<std::size_t>(c.from)]++;
                 m_.NodeOutChannels(c.from, slot) = j;
-                // classification also makes a spill channel the node's slot 8
-                if (c.code == "SPL") {
-                    m_.NodeOutChannels(c.from, 8) = j;
-                    m_.DownstreamNode[c.from] = c.to;
-                }
+                if (c.code == "SPL") m_.DownstreamNode[c.from] = c.to;
             }
             if (c.to > 0) m_.NodeInChannels(c.to, nextIn[static_cast<std::size_t>(c.to)]++) = j;
         }
+        // type numbers, lists, and a spill channel made its node's slot 8
+        ClassifyChannels(m_, maxChannel);
         return m_;
     }
 
@@ -110,15 +106,6 @@ public:
         int k = 1;
         while (m_.NodeReturnChannels(toNode, k) != 0) ++k;
         m_.NodeReturnChannels(toNode, k) = channel;
-    }
-
-    static int typeNumber(const std::string& code) {
-        constexpr std::array<std::string_view, 22> codes = {
-            "RUR", "STR", "IND", "URB", "IRR", "TRA", "ECO", "REL", "SPL", "INP", "YLD",
-            "COM", "NEW", "MIN", "PMP", "RL2", "RL3", "DIV", "IR2", "LO1", "LO2", "PRO"};
-        for (std::size_t k = 0; k < codes.size(); ++k)
-            if (code == codes[k]) return static_cast<int>(k) + 1;
-        return 0;
     }
 
     // FX-CORE3: 1990-1992; "Upper" run-of-river (10.0 a month in 1990-91, 2.0 in 1992) spills
