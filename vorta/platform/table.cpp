@@ -405,7 +405,8 @@ void Table::create(const TableDef& def, const std::filesystem::path& folder) {
         sqlite3_close(db);
         throw TableError(def.component + ": cannot create " + file.string() + ": " + message);
     }
-    std::string sql = "PRAGMA journal_mode=DELETE; CREATE TABLE " + quoteIdentifier(def.tableName()) + " (";
+    // A new empty file needs no sync: should the machine fail now, it is simply made again.
+    std::string sql = "PRAGMA journal_mode=DELETE; PRAGMA synchronous=OFF; CREATE TABLE " + quoteIdentifier(def.tableName()) + " (";
     for (std::size_t i = 0; i < def.fields.size(); ++i) {
         if (i) sql += ", ";
         sql += quoteIdentifier(def.fields[i].name) + " " + declaredType(def.fields[i]);

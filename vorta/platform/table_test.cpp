@@ -8,20 +8,14 @@
 #include "common/paths.h"
 
 #include "vorta/platform/schema_catalogue.h"
+#include "vorta/platform/test_folder.h"
 
 namespace vorta {
 namespace {
 
 class TableTest : public ::testing::Test {
 protected:
-    void SetUp() override {
-        dir = std::filesystem::path(::testing::TempDir()) /
-              ("vorta_table_" + std::string(::testing::UnitTest::GetInstance()->current_test_info()->name()));
-        std::filesystem::remove_all(dir);
-        std::filesystem::create_directories(dir);
-        Table::create(tableDef("Nodes"), dir);
-    }
-    void TearDown() override { std::filesystem::remove_all(dir); }
+    void SetUp() override { Table::create(tableDef("Nodes"), dir); }
 
     static void appendNode(Table& t, int id, const std::string& name) {
         t.append();
@@ -29,7 +23,8 @@ protected:
         t.field("NODE").setString(name);
         t.post();
     }
-    std::filesystem::path dir;
+    TestFolder folder{"table"};
+    std::filesystem::path dir = folder.path();
 };
 
 TEST_F(TableTest, OpensFromItsFolderAndKeepsAppendOrder) {
@@ -224,17 +219,14 @@ TEST(SchemaCatalogue, HoldsEveryTableOnce) {
     EXPECT_FALSE(findTableDef("IrrModelled"));  // no table file
     EXPECT_THROW(tableDef("NoSuchTable"), TableError);
 
-    auto folder = std::filesystem::path(::testing::TempDir()) / "vorta_catalogue";
-    std::filesystem::remove_all(folder);
-    std::filesystem::create_directories(folder);
-    createEmptyTables(allTableDefs(), folder);
+    TestFolder folder("catalogue");
+    createEmptyTables(allTableDefs(), folder.path());
     for (const auto& d : allTableDefs()) {
         Table t(d);
-        t.setFolder(folder);
+        t.setFolder(folder.path());
         ASSERT_NO_THROW(t.open()) << d.component;
         EXPECT_TRUE(t.isEmpty());
     }
-    std::filesystem::remove_all(folder);
 }
 
 }  // namespace

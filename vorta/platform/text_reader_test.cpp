@@ -5,6 +5,8 @@
 #include <filesystem>
 #include <fstream>
 
+#include "vorta/platform/test_folder.h"
+
 namespace vorta {
 namespace {
 
@@ -76,14 +78,12 @@ TEST(TextReader, Characters) {
 }
 
 TEST(TextReader, FileOnDisk) {
-    auto dir = std::filesystem::path(::testing::TempDir()) / "vorta_text_reader";
-    std::filesystem::create_directories(dir);
+    TestFolder dir("text_reader");
     auto file = dir / "a.txt";
     std::ofstream(file) << "5\n";
     TextReader r(file);
     EXPECT_EQ(r.readInt(), 5);
     EXPECT_THROW(TextReader(dir / "missing.txt"), IoError);
-    std::filesystem::remove_all(dir);
 }
 
 }  // namespace

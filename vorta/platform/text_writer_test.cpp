@@ -7,6 +7,7 @@
 #include <sstream>
 #include <stdexcept>
 
+#include "vorta/platform/test_folder.h"
 #include "vorta/platform/text_reader.h"
 
 namespace vorta {
@@ -14,20 +15,14 @@ namespace {
 
 class TextWriterTest : public ::testing::Test {
 protected:
-    void SetUp() override {
-        dir = std::filesystem::path(::testing::TempDir()) / ("vorta_text_writer_" + std::string(
-            ::testing::UnitTest::GetInstance()->current_test_info()->name()));
-        std::filesystem::remove_all(dir);
-        std::filesystem::create_directories(dir);
-    }
-    void TearDown() override { std::filesystem::remove_all(dir); }
     static std::string slurp(const std::filesystem::path& p) {
         std::ifstream in(p, std::ios::binary);
         std::ostringstream s;
         s << in.rdbuf();
         return s.str();
     }
-    std::filesystem::path dir;
+    TestFolder folder{"text_writer"};
+    std::filesystem::path dir = folder.path();
 };
 
 TEST_F(TextWriterTest, WritesFieldsWithLf) {
