@@ -1,0 +1,262 @@
+#include "yorn/engine/out_of_kilter.h"
+
+#include <algorithm>
+#include <cmath>
+#include <cstdint>
+#include <cstdlib>
+#include <iomanip>
+#include <ostream>
+
+namespace yorn {
+
+namespace {
+
+constexpr double kZeroCost = 1.0E-12;
+constexpr double kInKilter = 1.0E-12;
+constexpr double kOutsideBounds = 1.0E-10;
+constexpr double kNoStep = 1.0E30;
+
+void clearLabels(const Com02& net, Com22& work) {
+    for (int i = 1; i <= net.nodeCount; ++i) {
+        work.capacity[i] = 0.0;
+        work.predecessorArc[i] = 0;
+        work.predecessorNode[i] = 0;
+    }
+}
+
+void setLabel(Com22& work, int node, int from, int arc, double capacity) {
+    work.predecessorNode[node] = from;
+    work.predecessorArc[node] = arc;
+    work.capacity[node] = capacity;
+}
+
+// One scan of node i's entries; the node it labels, or 0 when it labels none.
+int labelFrom(const Com02& net, Com22& work, int i) {
+    const double reach = work.capacity[i];
+    for (int p = net.nodeFirst[i]; p <= net.nodeLast[i]; ++p) {
+        if (work.predecessorNode[net.neighbour[p]] != 0) continue;
+        int first = 0, count = 0;
+        intran(net, net.element[p], first, count);
+        for (int k = first + 1; k <= first + count; ++k) {
+            const double c = ecost(net, k);
+            const double x = net.flow[k];
+            const int s = work.state[k];
+            if (s == 1) {
+                if (net.head[k] != i) {
+                    const double b = c <= 0.0 ? net.upper[k] : net.lower[k];
+                    setLabel(work, net.head[k], i, k, std::min(reach, b - x));
+                    return net.head[k];
+                }
+            } else if (s == -1) {
+                if (net.tail[k] != i) {
+                    const double b = c < 0.0 ? net.upper[k] : net.lower[k];
+                    setLabel(work, net.tail[k], i, -k, std::min(reach, x - b));
+                    return net.tail[k];
+                }
+            } else if (c == 0.0) {
+                if (net.tail[k] == i && x < net.upper[k]) {
+                    setLabel(work, net.head[k], i, k, std::min(reach, net.upper[k] - x));
+                    return net.head[k];
+                }
+                if (net.head[k] == i && x > net.lower[k]) {
+                    setLabel(work, net.tail[k], i, -k, std::min(reach, x - net.lower[k]));
+                    return net.tail[k];
+                }
+            }
+        }
+    }
+    return 0;
+}
+
+}  // namespace
+
+void intran(const Com02& net, int element, int& firstArcLess1, int& arcCount) {
+    firstArcLess1 = net.elementFirstArc[element];
+    arcCount = net.elementArcCount[element];
+}
+
+double ecost(const Com02& net, int k) {
+    const double c = net.cost[k] + net.price[net.tail[k]] - net.price[net.head[k]];
+    return std::fabs(c) < kZeroCost ? 0.0 : c;
+}
+
+int kstats(const Com02& net, int k) {
+    const double c = ecost(net, k);
+    const double x = net.flow[k];
+    const double l = net.lower[k];
+    const double u = net.upper[k];
+    if (c < 0.0) {
+        if (std::fabs(u - x) / (std::fabs(u) + 1.0) < kInKilter) return 0;
+        return u >= x ? 1 : -1;
+    }
+    if (c > 0.0) {
+        if (std::fabs(x - l) / (std::fabs(l) + 1.0) < kInKilter) return 0;
+        return l >= x ? 1 : -1;
+    }
+    if ((x - l) / (std::fabs(l) + 1.0) <= -kInKilter) return 1;
+    if ((u - x) / (std::fabs(u) + 1.0) > -kInKilter) return 0;
+    return -1;
+}
+
+void pimin(Com02& net) {
+    for (int i = 1; i <= net.nodeCount; ++i) net.price[i] = 0.0;
+}
+
+int start(Com02& net, Com22& work) {
+    for (int k = work.currentArc; k <= net.arcCount; ++k) {
+        // A price change since the state was stored may have turned it round; the repair
+        // must be set up from the arc as it is now.
+        work.state[k] = kstats(net, k);
+        if (work.state[k] == 0) continue;
+        work.currentArc = k;
+        const double c = ecost(net, k);
+        const double x = net.flow[k];
+        if (work.state[k] == 1) {
+            const int s = net.head[k];
+            work.targetNode = net.tail[k];
+            setLabel(work, s, net.tail[k], k, c <= 0.0 ? net.upper[k] - x : net.lower[k] - x);
+            return s;
+        }
+        const int s = net.tail[k];
+        work.targetNode = net.head[k];
+        setLabel(work, s, net.head[k], -k, c < 0.0 ? x - net.upper[k] : x - net.lower[k]);
+        return s;
+    }
+    net.solved = 1;
+    return 0;
+}
+
+int examin(const Com02& net, Com22& work, int node) {
+    int i = node;
+    while (i != work.targetNode) {
+        const int next = labelFrom(net, work, i);
+        if (next != 0) {
+            i = next;
+            continue;
+        }
+        i = work.predecessorNode[i];
+        if (i == work.targetNode) return 1;
+    }
+    return -1;
+}
+
+void flowup(Com02& net, Com22& work) {
+    const int target = work.targetNode;
+    const double amount = work.capacity[target];
+    int node = target;
+    do {
+        const int a = work.predecessorArc[node];
+        const int k = std::abs(a);
+        net.flow[k] += a > 0 ? amount : -amount;
+        if (work.state[k] != 0) work.state[k] = kstats(net, k);
+        node = work.predecessorNode[node];
+    } while (node != target);
+    clearLabels(net, work);
+}
+
+int pibump(Com02& net, Com22& work, int& node) {
+    const int k = work.currentArc;
+    const double x = net.flow[k];
+    const bool takesPart = !((x - net.lower[k]) * (net.upper[k] - x) + std::fabs(x) * kOutsideBounds < 0.0);
+    double step = kNoStep;
+    if (takesPart) {
+        step = ecost(net, k);
+        if (net.tail[k] == work.targetNode) step = -step;
+    }
+
+    int bestArc = 0, bestFrom = 0, bestTo = 0;
+    bool exactZero = false;
+    for (int i = 1; i <= net.nodeCount && !exactZero; ++i) {
+        if (work.predecessorNode[i] == 0) continue;
+        for (int p = net.nodeFirst[i]; p <= net.nodeLast[i] && !exactZero; ++p) {
+            const int j = net.neighbour[p];
+            if (work.predecessorNode[j] != 0) continue;
+            int first = 0, count = 0;
+            intran(net, net.element[p], first, count);
+            for (int a = first + 1; a <= first + count; ++a) {
+                if (a == k) continue;
+                const bool intoCut = net.head[a] == i;
+                if (net.head[a] == j) {
+                    if (!(net.flow[a] < net.upper[a])) continue;
+                } else if (intoCut) {
+                    if (!(net.flow[a] > net.lower[a])) continue;
+                } else {
+                    continue;
+                }
+                double value = ecost(net, a);
+                if (intoCut) value = -value;
+                if (value < step) {
+                    bestArc = a;
+                    bestFrom = i;
+                    bestTo = j;
+                    if (value == 0.0) {
+                        exactZero = true;
+                        break;
+                    }
+                    step = value;
+                }
+            }
+        }
+    }
+
+    if (!exactZero) {
+        if (step == kNoStep) return 1;
+        for (int i = 1; i <= net.nodeCount; ++i)
+            if (work.predecessorNode[i] == 0) net.price[i] += step;
+        if (takesPart) work.state[k] = kstats(net, k);
+        if (bestArc == 0) {
+            work.state[k] = 0;
+            clearLabels(net, work);
+            return 0;
+        }
+    }
+
+    const double amount = net.head[bestArc] == bestFrom ? net.flow[bestArc] - net.lower[bestArc]
+                                                        : net.upper[bestArc] - net.flow[bestArc];
+    const int arc = net.head[bestArc] == bestFrom ? -bestArc : bestArc;
+    setLabel(work, bestTo, bestFrom, arc, std::min(amount, work.capacity[bestFrom]));
+    node = bestTo;
+    return -1;
+}
+
+void kilter(Com02& net, Com22& work) {
+    net.solved = 0;
+    work.currentArc = 1;
+    for (int k = 1; k <= net.arcCount; ++k) work.state[k] = kstats(net, k);
+    for (int i = 1; i <= net.nodeCount; ++i) work.predecessorNode[i] = 0;
+
+    // A guard against a solve that cycles: it then ends as an impossible price change does.
+    const std::int64_t cap = work.roundFactor * (static_cast<std::int64_t>(net.arcCount) + net.nodeCount);
+    std::int64_t rounds = 0;
+    for (;;) {
+        int node = start(net, work);
+        if (net.solved == 1) return;
+        for (;;) {
+            if (rounds >= cap) return;
+            if (examin(net, work, node) == -1) {
+                flowup(net, work);
+                ++rounds;
+                break;
+            }
+            const int result = pibump(net, work, node);
+            ++rounds;
+            if (result == 1) return;
+            if (result == 0) break;
+        }
+    }
+}
+
+void label(const Com02& net, const Com22& work, int startNode, std::ostream& out) {
+    out << "STNODE = " << std::setw(5) << startNode << "  LBNODE = " << std::setw(5) << work.targetNode
+        << '\n';
+    out << "     ";
+    for (int c = 1; c <= 10; ++c) out << std::setw(5) << c;
+    out << '\n';
+    for (int i = 1; i <= net.nodeCount; i += 10) {
+        out << "LNODE";
+        for (int j = i; j < i + 10 && j <= net.nodeCount; ++j) out << std::setw(5) << work.predecessorNode[j];
+        out << '\n';
+    }
+}
+
+}  // namespace yorn
