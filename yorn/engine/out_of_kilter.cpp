@@ -24,47 +24,74 @@ void clearLabels(const Com02& net, Com22& work) {
     }
 }
 
-void setLabel(Com22& work, int node, int from, int arc, double capacity) {
+void setLabel(const Com02& net, Com22& work, int node, int from, int arc, double capacity) {
     work.predecessorNode[node] = from;
     work.predecessorArc[node] = arc;
     work.capacity[node] = capacity;
+    work.scanEntry[node] = net.nodeFirst[node];
+}
+
+// Reduced cost of arc k (ecost's rule), for the inner loops.
+inline double reducedCost(const double* cost, const double* price, const int* tail, const int* head, int k) {
+    const double c = cost[k] + price[tail[k]] - price[head[k]];
+    return std::fabs(c) < kZeroCost ? 0.0 : c;
 }
 
 // One scan of node i's entries; the node it labels, or 0 when it labels none.
+// The scan resumes where the last one stopped: the entries before it have labelled their node
+// or could not, and neither changes until prices do.
 int labelFrom(const Com02& net, Com22& work, int i) {
     const double reach = work.capacity[i];
-    for (int p = net.nodeFirst[i]; p <= net.nodeLast[i]; ++p) {
-        if (work.predecessorNode[net.neighbour[p]] != 0) continue;
+    const double* cost = net.cost.raw().data();
+    const double* price = net.price.raw().data();
+    const double* flow = net.flow.raw().data();
+    const double* lower = net.lower.raw().data();
+    const double* upper = net.upper.raw().data();
+    const int* tail = net.tail.raw().data();
+    const int* head = net.head.raw().data();
+    const int* state = work.state.raw().data();
+    const int* predecessor = work.predecessorNode.raw().data();
+    const int last = net.nodeLast[i];
+    for (int p = work.scanEntry[i]; p <= last; ++p) {
+        if (predecessor[net.neighbour[p]] != 0) continue;
         int first = 0, count = 0;
         intran(net, net.element[p], first, count);
         for (int k = first + 1; k <= first + count; ++k) {
-            const double c = ecost(net, k);
-            const double x = net.flow[k];
-            const int s = work.state[k];
-            if (s == 1) {
-                if (net.head[k] != i) {
-                    const double b = c <= 0.0 ? net.upper[k] : net.lower[k];
-                    setLabel(work, net.head[k], i, k, std::min(reach, b - x));
-                    return net.head[k];
+            const double c = reducedCost(cost, price, tail, head, k);
+            const double x = flow[k];
+            int to = 0, arc = 0;
+            double room = 0.0;
+            if (state[k] == 1) {
+                if (head[k] != i) {
+                    to = head[k];
+                    arc = k;
+                    room = (c <= 0.0 ? upper[k] : lower[k]) - x;
                 }
-            } else if (s == -1) {
-                if (net.tail[k] != i) {
-                    const double b = c < 0.0 ? net.upper[k] : net.lower[k];
-                    setLabel(work, net.tail[k], i, -k, std::min(reach, x - b));
-                    return net.tail[k];
+            } else if (state[k] == -1) {
+                if (tail[k] != i) {
+                    to = tail[k];
+                    arc = -k;
+                    room = x - (c < 0.0 ? upper[k] : lower[k]);
                 }
             } else if (c == 0.0) {
-                if (net.tail[k] == i && x < net.upper[k]) {
-                    setLabel(work, net.head[k], i, k, std::min(reach, net.upper[k] - x));
-                    return net.head[k];
+                if (tail[k] == i && x < upper[k]) {
+                    to = head[k];
+                    arc = k;
+                    room = upper[k] - x;
+                } else if (head[k] == i && x > lower[k]) {
+                    to = tail[k];
+                    arc = -k;
+                    room = x - lower[k];
                 }
-                if (net.head[k] == i && x > net.lower[k]) {
-                    setLabel(work, net.tail[k], i, -k, std::min(reach, x - net.lower[k]));
-                    return net.tail[k];
-                }
+            }
+            if (to != 0) {
+                work.scanEntry[i] = p;
+                setLabel(net, work, to, i, arc, std::min(reach, room));
+                return to;
             }
         }
     }
+    work.scanEntry[i] = last + 1;
     return 0;
 }
 
@@ -76,8 +103,8 @@ void intran(const Com02& net, int element, int& firstArcLess1, int& arcCount) {
 }
 
 double ecost(const Com02& net, int k) {
-    const double c = net.cost[k] + net.price[net.tail[k]] - net.price[net.head[k]];
-    return std::fabs(c) < kZeroCost ? 0.0 : c;
+    return reducedCost(net.cost.raw().data(), net.price.raw().data(), net.tail.raw().data(),
+                       net.head.raw().data(), k);
 }
 
 int kstats(const Com02& net, int k) {
@@ -114,12 +141,12 @@ int start(Com02& net, Com22& work) {
         if (work.state[k] == 1) {
             const int s = net.head[k];
             work.targetNode = net.tail[k];
-            setLabel(work, s, net.tail[k], k, c <= 0.0 ? net.upper[k] - x : net.lower[k] - x);
+            setLabel(net, work, s, net.tail[k], k, c <= 0.0 ? net.upper[k] - x : net.lower[k] - x);
             return s;
         }
         const int s = net.tail[k];
         work.targetNode = net.head[k];
-        setLabel(work, s, net.head[k], -k, c < 0.0 ? x - net.upper[k] : x - net.lower[k]);
+        setLabel(net, work, s, net.head[k], -k, c < 0.0 ? x - net.upper[k] : x - net.lower[k]);
         return s;
     }
     net.solved = 1;
@@ -201,8 +228,12 @@ int pibump(Com02& net, Com22& work, int& node) {
 
     if (!exactZero) {
         if (step == kNoStep) return 1;
-        for (int i = 1; i <= net.nodeCount; ++i)
-            if (work.predecessorNode[i] == 0) net.price[i] += step;
+        for (int i = 1; i <= net.nodeCount; ++i) {
+            if (work.predecessorNode[i] == 0)
+                net.price[i] += step;
+            else
+                work.scanEntry[i] = net.nodeFirst[i];
+        }
         if (takesPart) work.state[k] = kstats(net, k);
         if (bestArc == 0) {
             work.state[k] = 0;
@@ -214,7 +245,7 @@ int pibump(Com02& net, Com22& work, int& node) {
     const double amount = net.head[bestArc] == bestFrom ? net.flow[bestArc] - net.lower[bestArc]
                                                         : net.upper[bestArc] - net.flow[bestArc];
     const int arc = net.head[bestArc] == bestFrom ? -bestArc : bestArc;
-    setLabel(work, bestTo, bestFrom, arc, std::min(amount, work.capacity[bestFrom]));
+    setLabel(net, work, bestTo, bestFrom, arc, std::min(amount, work.capacity[bestFrom]));
     node = bestTo;
     return -1;
 }

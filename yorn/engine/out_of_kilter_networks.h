@@ -264,4 +264,58 @@ inline Network randomNetwork(std::mt19937& rng) {
     return n;
 }
 
+// An engine-like month: every node has an inflow channel from the source (a fixed flow), a
+// river reach downstream (1-5 segments, one of them cost free, a dear spill segment last),
+// most a demand channel to the sink that pays to be supplied; a quarter are storage
+// reservoirs with four zone arcs (two storing to the sink, two drawing from it). The second
+// month moves inflows, demands and zone limits, as consecutive months do.
+struct EngineMonths {
+    Network first, second;
+};
+
+inline EngineMonths engineNetwork(int nodes, unsigned seed) {
+    std::mt19937 rng(seed);
+    auto pick = [&](int lo, int hi) { return std::uniform_int_distribution<int>(lo, hi)(rng); };
+    EngineMonths m;
+    Network& n = m.first;
+    n.internalNodes = nodes;
+    n.zoneCount = 4;
+    const int reservoirs = nodes / 4;
+    for (int i = 1; i <= nodes; ++i) {
+        const double inflow = pick(1, 50);
+        n.channels.push_back({n.source(), i, {{inflow, inflow, 0}}});
+        const int down = i + pick(1, 3);
+        Channel reach{i, down <= nodes ? down : n.sink(), {}};
+        const int segments = pick(1, 5);
+        const int zero = pick(0, std::max(0, segments - 2));
+        for (int k = 0; k < segments - 1; ++k)
+            reach.segments.push_back({0, double(pick(10, 200)), k == zero ? 0.0 : double(pick(1, 30))});
+        reach.segments.push_back({0, 1.0E6, segments == 1 ? 0.0 : 60.0});
+        n.channels.push_back(reach);
+        if (pick(0, 4) < 3) {
+            const double d = pick(5, 80);
+            n.channels.push_back({i, n.sink(), {{0, d, double(-pick(20, 80))}, {0, 2 * d, 0}}});
+        }
+    }
+    for (int r = 1; r <= reservoirs; ++r) {
+        n.reservoirs.push_back({{0, kBig, 100, true},
+                                {0, double(pick(20, 400)), double(-pick(10, 40)), true},
+                                {0, double(pick(20, 400)), double(pick(1, 10)), false},
+                                {0, double(pick(20, 400)), double(pick(11, 30)), false}});
+    }
+    m.second = n;
+    for (auto& c : m.second.channels) {
+        if (c.upstream == m.second.source()) {
+            c.segments[0].lower = c.segments[0].upper = pick(1, 50);
+        } else if (c.downstream == m.second.sink() && c.segments.size() == 2 && c.segments[0].cost < 0) {
+            const double d = pick(5, 80);
+            c.segments[0].upper = d;
+            c.segments[1].upper = 2 * d;
+        }
+    }
+    for (auto& zones : m.second.reservoirs)
+        for (std::size_t z = 1; z < zones.size(); ++z) zones[z].upper = pick(20, 400);
+    return m;
+}
+
 }  // namespace yorn::networks

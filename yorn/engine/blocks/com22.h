@@ -3,6 +3,8 @@
 // labelled along arc k (its flow to rise), -k against it (its flow to fall); capacity is the
 // flow the label path can bring. state per arc: 0 in kilter, 1 flow must rise, -1 must fall.
 // currentArc is the arc being repaired, left there when a solve stops.
+// scanEntry is where a labelled node's next scan resumes: entries before it cannot label a node
+// until prices change, so skipping them gives the same labels as a scan from the first entry.
 // roundFactor caps one solve at roundFactor x (arcs + nodes) labelling rounds (breakthroughs
 // plus price changes); a solve that reaches it ends unsolved.
 
@@ -17,6 +19,7 @@ struct Com22 {
     vorta::Array1<int> predecessorNode;
     vorta::Array1<int> predecessorArc;
     vorta::Array1<double> capacity;
+    vorta::Array1<int> scanEntry;
     vorta::Array1<int> state;
     int targetNode = 0;
     int currentArc = 0;
@@ -28,6 +31,7 @@ struct Com22 {
         predecessorNode.resize(nodes);
         predecessorArc.resize(nodes);
         capacity.resize(nodes);
+        scanEntry.resize(nodes);
         state.resize(arcs);
     }
 };
