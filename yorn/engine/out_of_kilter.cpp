@@ -4,8 +4,11 @@
 #include <cmath>
 #include <cstdint>
 #include <cstdlib>
-#include <iomanip>
 #include <ostream>
+
+#include "yorn/engine/state.h"
+#include "yorn/engine/trace.h"
+#include "yorn/io/output_file.h"
 
 namespace yorn {
 
@@ -277,17 +280,23 @@ void kilter(Com02& net, Com22& work) {
     }
 }
 
-void label(const Com02& net, const Com22& work, int startNode, std::ostream& out) {
-    out << "STNODE = " << std::setw(5) << startNode << "  LBNODE = " << std::setw(5) << work.targetNode
-        << '\n';
-    out << "     ";
-    for (int c = 1; c <= 10; ++c) out << std::setw(5) << c;
-    out << '\n';
-    for (int i = 1; i <= net.nodeCount; i += 10) {
-        out << "LNODE";
-        for (int j = i; j < i + 10 && j <= net.nodeCount; ++j) out << std::setw(5) << work.predecessorNode[j];
-        out << '\n';
-    }
+void kilter(EngineState& s) {
+    track(s, "KILTER");
+    kilter(s.com02, s.com22);
+}
+
+std::string labelDump(const Com02& net, const Com22& work, int startNode) {
+    std::string text = format("('STNODE = ',I5,'  LBNODE = ',I5)", {startNode, work.targetNode}) + "\n";
+    text += format("(5X,10I5)", {1, 2, 3, 4, 5, 6, 7, 8, 9, 10}) + "\n";
+    OutList nodes;
+    nodes.add(work.predecessorNode, 1, net.nodeCount);
+    if (net.nodeCount > 0) text += format("('LNODE',10I5)", nodes) + "\n";
+    return text;
+}
+
+void label(EngineState& s, int startNode) {
+    if (!s.units.dbg.isOpen()) return;
+    s.units.dbg.out() << labelDump(s.com02, s.com22, startNode);
 }
 
 }  // namespace yorn

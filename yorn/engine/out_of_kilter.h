@@ -12,9 +12,14 @@
 #include "yorn/engine/blocks/com02.h"
 #include "yorn/engine/blocks/com22.h"
 
-#include <iosfwd>
+#include <string>
 
 namespace yorn {
+
+struct EngineState;
+
+// The engine's solve: traced on dbg.out, then the network of the state solved in place.
+void kilter(EngineState& s);
 
 // Solve in place.
 void kilter(Com02& net, Com22& work);
@@ -45,7 +50,8 @@ int pibump(Com02& net, Com22& work, int& node);
 // Arcs of a network element: first arc - 1 and arc count.
 void intran(const Com02& net, int element, int& firstArcLess1, int& arcCount);
 
-// Labelling dump (start node, target node, predecessor of every node).
-void label(const Com02& net, const Com22& work, int startNode, std::ostream& out);
+// Labelling dump (start node, target node, predecessor of every node) on dbg.out.
+void label(EngineState& s, int startNode);
+std::string labelDump(const Com02& net, const Com22& work, int startNode);
 
 }  // namespace yorn

@@ -1,6 +1,7 @@
 #include "yorn/engine/out_of_kilter.h"
 
 #include "yorn/engine/out_of_kilter_networks.h"
+#include "yorn/engine/state.h"
 
 #include <gtest/gtest.h>
 
@@ -129,12 +130,26 @@ TEST(OutOfKilter, LabelDump) {
     for (int k = 1; k <= s.net.arcCount; ++k) s.work.state[k] = kstats(s.net, k);
     s.work.currentArc = 1;
     const int node = start(s.net, s.work);
-    std::ostringstream out;
-    label(s.net, s.work, node, out);
-    EXPECT_EQ(out.str(),
+    EXPECT_EQ(labelDump(s.net, s.work, node),
               "STNODE =     1  LBNODE =     3\n"
               "         1    2    3    4    5    6    7    8    9   10\n"
               "LNODE    3    0    0\n");
+}
+
+TEST(OutOfKilter, EngineEntryTracesAndSolves) {
+    for (int level : {1, 2}) {
+        EngineState st;
+        std::ostringstream dbg;
+        st.units.dbg.attach(dbg);
+        st.debug.level = level;
+        networks::layout(handNetwork({{{S, n1}, {10, 10, 0}}, {{n1, T}, {0, 100, 3}}}), st.com02, st.com22);
+        kilter(st);
+        EXPECT_EQ(st.com02.solved, 1);
+        EXPECT_EQ(st.com02.flow[2], 10.0);
+        EXPECT_EQ(dbg.str(), level > 1 ? " ENTER -KILTER-\n" : "") << level;
+        label(st, 1);
+        EXPECT_NE(dbg.str().find("STNODE = "), std::string::npos);
+    }
 }
 
 // The optimality certificate with kilter's own prices.

@@ -45,6 +45,9 @@
 //   com15      zone count and split zone; channel service flags
 //   com17      current and initial reservoir levels
 //   cor15      zone levels per reservoir, month, zone: defined and working
+//   com02      solver network: node adjacency and prices; arc bounds, costs, flows, ends;
+//              element arc table; arc and node counts; result flag
+//   com22      kilter's work record: labels, arc states, target node, current arc
 //
 // Besides the blocks: `units` (console and every file with its open flag) and `services`
 // (the seam of routines and the month, planning and water-quality services).
@@ -53,6 +56,7 @@
 
 #include "yorn/engine/blocks/alogrp.h"
 #include "yorn/engine/blocks/cldata.h"
+#include "yorn/engine/blocks/com02.h"
 #include "yorn/engine/blocks/com03.h"
 #include "yorn/engine/blocks/com04.h"
 #include "yorn/engine/blocks/com11.h"
@@ -60,6 +64,7 @@
 #include "yorn/engine/blocks/com14.h"
 #include "yorn/engine/blocks/com15.h"
 #include "yorn/engine/blocks/com17.h"
+#include "yorn/engine/blocks/com22.h"
 #include "yorn/engine/blocks/com23.h"
 #include "yorn/engine/blocks/comfiles.h"
 #include "yorn/engine/blocks/contrel1.h"
@@ -148,6 +153,8 @@ struct EngineState {
     Com15 com15;
     Com17 com17;
     Cor15 cor15;
+    Com02 com02;
+    Com22 com22;
 
     RunUnits units;
     Services services;

@@ -11,29 +11,29 @@
 // solved is the result flag of the last solve: 1 every arc in kilter, 0 otherwise.
 // Flows and prices are the starting point of the next solve.
 
-#include "vorta/platform/arrays.h"
+#include "yorn/engine/arrays.h"
 
 #include <cstddef>
 
 namespace yorn {
 
 struct Com02 {
-    vorta::Array1<int> nodeFirst;
-    vorta::Array1<int> nodeLast;
-    vorta::Array1<double> price;
+    Array1<int> nodeFirst;
+    Array1<int> nodeLast;
+    Array1<double> price;
 
-    vorta::Array1<double> lower;
-    vorta::Array1<double> upper;
-    vorta::Array1<double> cost;
-    vorta::Array1<double> flow;
-    vorta::Array1<int> head;
-    vorta::Array1<int> tail;
+    Array1<double> lower;
+    Array1<double> upper;
+    Array1<double> cost;
+    Array1<double> flow;
+    Array1<int> head;
+    Array1<int> tail;
 
-    vorta::Array1<int> element;
-    vorta::Array1<int> neighbour;
+    Array1<int> element;
+    Array1<int> neighbour;
 
-    vorta::Array1<int> elementFirstArc;  // first arc - 1
-    vorta::Array1<int> elementArcCount;
+    Array1<int> elementFirstArc;  // first arc - 1
+    Array1<int> elementArcCount;
 
     int arcCount = 0;
     int nodeCount = 0;

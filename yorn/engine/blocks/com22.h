@@ -8,7 +8,7 @@
 // roundFactor caps one solve at roundFactor x (arcs + nodes) labelling rounds (breakthroughs
 // plus price changes); a solve that reaches it ends unsolved.
 
-#include "vorta/platform/arrays.h"
+#include "yorn/engine/arrays.h"
 
 #include <cstddef>
 #include <cstdint>
@@ -16,11 +16,11 @@
 namespace yorn {
 
 struct Com22 {
-    vorta::Array1<int> predecessorNode;
-    vorta::Array1<int> predecessorArc;
-    vorta::Array1<double> capacity;
-    vorta::Array1<int> scanEntry;
-    vorta::Array1<int> state;
+    Array1<int> predecessorNode;
+    Array1<int> predecessorArc;
+    Array1<double> capacity;
+    Array1<int> scanEntry;
+    Array1<int> state;
     int targetNode = 0;
     int currentArc = 0;
     std::int64_t roundFactor = 1000;
