@@ -332,3 +332,164 @@ TEST_F(SimulationTest, DroughtStopsSupplyAtTheFloor) {
 
 }  // namespace
 }  // namespace vorta
+
+namespace vorta {
+namespace {
+
+// Fake steps that report what they were asked and give fixed answers.
+struct Calls {
+    int gush = 0, acru = 0, aliens = 0, groundwater = 0, stochastic = -1, results = 0;
+    int passAtResults = 0;
+};
+
+class FakeForest : public ForestReduction {
+public:
+    explicit FakeForest(Calls& c) : c_(c) {}
+    double GushForestReduction(Model&, int, int) override { return ++c_.gush, 0.5; }
+    double AcruForestReduction(Model&, int, int) override { return ++c_.acru, 0.25; }
+
+private:
+    Calls& c_;
+};
+
+class FakeAliens : public AlienVegetation {
+public:
+    explicit FakeAliens(Calls& c) : c_(c) {}
+    AlienReduction AlienVegReduction(Model&, int, int) override {
+        ++c_.aliens;
+        return {0.2, 0.1};
+    }
+
+private:
+    Calls& c_;
+};
+
+class FakeGroundwater : public Groundwater {
+public:
+    explicit FakeGroundwater(Calls& c) : c_(c) {}
+    void GroundwaterBalance(Model&, int, int, double& abstraction) override {
+        ++c_.groundwater;
+        EXPECT_EQ(abstraction, 0.0);
+        abstraction = 1.0;
+    }
+
+private:
+    Calls& c_;
+};
+
+class FakeStochastic : public StochasticFlows {
+public:
+    explicit FakeStochastic(Calls& c) : c_(c) {}
+    void ReadStochFlows(Model&, int sequence) override { c_.stochastic = sequence; }
+
+private:
+    Calls& c_;
+};
+
+class FakeResults : public RunResults {
+public:
+    explicit FakeResults(Calls& c) : c_(c) {}
+    void afterPasses(Model& m) override {
+        ++c_.results;
+        c_.passAtResults = m.PassNumber;
+    }
+
+private:
+    Calls& c_;
+};
+
+class SimulationStepsTest : public ::testing::Test {
+protected:
+    void install(Simulation& sim) {
+        sim.setForestReduction(std::make_unique<FakeForest>(calls));
+        sim.setAlienVegetation(std::make_unique<FakeAliens>(calls));
+        sim.setGroundwater(std::make_unique<FakeGroundwater>(calls));
+        sim.setStochasticFlows(std::make_unique<FakeStochastic>(calls));
+        sim.setRunResults(std::make_unique<FakeResults>(calls));
+    }
+    Model m;
+    QuietUi ui;
+    Calls calls;
+};
+
+TEST_F(SimulationStepsTest, ReductionsAndGroundwaterLowerTheUpperNodesInflow) {
+    ScenarioBuilder::core3(m);
+    m.NodeCatchmentArea[1] = 10.0;
+    m.NodeDiffuseScenario(1, 1) = 2.0;
+    m.NodeDiffuseScenario(1, 4) = 1.0;
+    m.NodeHydroParams(1, 5) = 1.0;
+    m.CategoryFactor[kAfforestationFactor] = 0.5;
+    m.CategoryFactor[kAliensFactor] = 1.0;
+    m.GroundWater = true;
+    m.NodeGWParam[1] = 1.0;
+    Simulation sim(m, ui);
+    install(sim);
+    sim.Simulate(3);
+    // Gush gives 0.5, stored x 2 x 0.5; aliens 0.2 upland and 0.1 riparian, x 2 x 1; groundwater 1.0
+    EXPECT_NEAR(m.NodeAffReduction(1, 1), 0.5, kTight);
+    EXPECT_NEAR(m.AlienUplandUse(1, 1), 0.4, kTight);
+    EXPECT_NEAR(m.NodeCurrentInflow(1, 1), 10.0 - 1.0 - 0.5 - 0.4 - 0.2, kTight);
+    EXPECT_NEAR(m.NodeAffMean[1], 36 * 0.5, 1e-9);
+    EXPECT_EQ(calls.gush, 5 * 36);
+    EXPECT_EQ(calls.acru, 0);
+    EXPECT_EQ(calls.aliens, 5 * 36);
+    EXPECT_EQ(calls.groundwater, 5 * 36);
+    EXPECT_EQ(calls.stochastic, -1);
+    EXPECT_EQ(calls.results, 1);
+    EXPECT_EQ(calls.passAtResults, 5);
+    expectBalance(m, "reductions");
+}
+
+TEST_F(SimulationStepsTest, StepsAreNotAskedWithoutTheirOptions) {
+    ScenarioBuilder::core3(m);
+    m.NodeCatchmentArea[1] = 10.0;
+    m.NodeDiffuseScenario(1, 1) = 2.0;
+    m.GushForestry = false;
+    m.AlienVeg = false;
+    m.StochasticRun = true;
+    m.NodeGWParam[1] = 1.0;  // "Ground water" not ticked
+    Simulation sim(m, ui);
+    install(sim);
+    sim.Simulate(4);
+    EXPECT_EQ(calls.gush + calls.acru + calls.aliens + calls.groundwater, 0);
+    EXPECT_EQ(calls.stochastic, 4);
+    EXPECT_NEAR(m.NodeCurrentInflow(1, 1), 10.0, kTight);
+}
+
+TEST_F(SimulationStepsTest, ReturnFlowsReachTheirNodeInTheSamePassOrTheNext) {
+    ScenarioBuilder b(m, 1990, 1990);
+    const int top = b.node("Top");
+    const int dam = b.node("Dam");
+    b.dam(dam, 100.0, 10.0, 0.0, 1.0);
+    b.channel(1, "SPL", top, dam);
+    b.channel(2, "RUR", dam, 0);
+    b.channel(3, "SPL", dam, 0);
+    b.build();
+    b.inflow(top, 10.0);
+    b.demand(2, 5.0);
+    b.returnFlow(2, 20.0, top);  // back upstream: seen one pass later
+    Simulation sim(m, ui);
+    sim.Simulate(1);
+    EXPECT_NEAR(m.ChannelReturnFlow(2, 1), 1.0, kTight);
+    EXPECT_NEAR(m.NodeReturnInflow(top, 1), 1.0, kTight);
+    EXPECT_NEAR(m.ChannelFlow(1, 1), 11.0, kTight);
+    EXPECT_NEAR(m.NodeReturnMean[top], 12.0, 1e-9);
+    expectBalance(m, "return flows");
+}
+
+#ifdef VORTA_CHECKED_INDEX
+void makesWater(Simulation& sim, int, int month, double& available) {
+    sim.model().ChannelFlow(sim.model().CurrentChannel, month) = available + 1.0;
+    available = -1.0;
+}
+
+TEST_F(SimulationStepsTest, CheckedBuildsStopARoutineThatLeavesTheNodeBelowZero) {
+    ScenarioBuilder::core3(m);
+    Simulation sim(m, ui);
+    sim.setSupplyRoutine(1, makesWater);
+    EXPECT_DEATH(sim.Simulate(1), "left available -1");
+}
+#endif
+
+}  // namespace
+}  // namespace vorta
