@@ -69,10 +69,10 @@ bool readReal(std::string_view field, int d, T& value) {
     T v{};
     auto [ptr, ec] = std::from_chars(text.data(), text.data() + text.size(), v);
     if (ec == std::errc::result_out_of_range) {
-        // Underflow reads as zero; overflow is bad data.
+        // As gfortran: underflow reads as zero, overflow as infinity.
         std::size_t e = text.find('e');
-        if (text[e + 1] != '-') return false;
-        v = text[0] == '-' ? -T(0) : T(0);
+        T mag = text[e + 1] == '-' ? T(0) : std::numeric_limits<T>::infinity();
+        v = text[0] == '-' ? -mag : mag;
     } else if (ec != std::errc() || ptr != text.data() + text.size()) {
         return false;
     }

@@ -115,22 +115,48 @@ std::string editExponent(double x, int w, int d, int e, char letter) {
     return padLeft(neg ? "-" + s : s, w);
 }
 
-std::string editGeneral(double x, int w, int d, int e) {
+namespace {
+
+template <class T>
+T powerOfTen(int n) {
+    T r = 1;
+    for (int i = 0; i < (n >= 0 ? n : -n); ++i) r *= 10;
+    return n >= 0 ? r : T(1) / r;
+}
+
+// Digits before the point of the F form (k), or -1 for the E form, with the bounds computed
+// in the arithmetic of T as gfortran does.
+template <class T>
+int generalDigits(T x, int d) {
+    T m = x < 0 ? -x : x;
+    if (m == 0) return 1;
+    const T r = T(0.5);
+    T expD = powerOfTen<T>(d);
+    T rexpD = powerOfTen<T>(-d);
+    if (m < T(0.1) - T(0.1) * r / expD || rexpD * (m + r) >= T(1)) return -1;
+    for (int k = 0; k <= d; ++k) {
+        T bound = powerOfTen<T>(k) * (T(1) - r * rexpD);
+        if (m < bound) return k;
+    }
+    return -1;
+}
+
+template <class T>
+std::string general(T x, int w, int d, int e) {
     if (!std::isfinite(x)) return special(x, w);
     int n = e == 0 ? 4 : e + 2;
-    int k = 0;
-    if (x != 0.0) {
-        std::string digits;
-        significant(std::fabs(x), d, digits, k);
-        if (k < 0 || k > d) return editExponent(x, w, d, e, 'E');
-    } else {
-        k = 1;
-    }
-    if (w - n <= 0) return stars(w);
+    if (n >= w) n = w - 1;
+    int k = generalDigits(x, d);
+    if (k < 0) return editExponent(x, w, d, e, 'E');
     std::string f = editFixed(x, w - n, d - k);
     if (f[0] == '*') return stars(w);
-    return f + std::string(n, ' ');
+    return f + std::string(static_cast<std::size_t>(n), ' ');
 }
+
+}  // namespace
+
+std::string editGeneral(double x, int w, int d, int e) { return general(x, w, d, e); }
+std::string editGeneral(float x, int w, int d, int e) { return general(x, w, d, e); }
 
 std::string editText(const std::string& s, int w) {
     if (w < 0) return s;

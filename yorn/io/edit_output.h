@@ -16,8 +16,11 @@ std::string editFixed(double x, int w, int d);
 // digits drops the letter ("0.1000+201").
 std::string editExponent(double x, int w, int d, int e = 0, char letter = 'E');
 // Gw.d, Gw.dEe: the F form with 4 (e + 2) trailing blanks when 0.1 <= |x| < 10^d after
-// rounding to d digits, else the E form.
+// rounding to d digits, else the E form. gfortran draws the bounds between the two forms
+// (10^k - 0.5 x 10^(k-d)) in the precision of the value, so a REAL exactly on a bound as
+// it is stored (99.95 in G10.3) goes up: the float overload keeps that.
 std::string editGeneral(double x, int w, int d, int e = 0);
+std::string editGeneral(float x, int w, int d, int e = 0);
 // Aw: the first w characters, or right-aligned when shorter. w < 0: the text as it is.
 std::string editText(const std::string& s, int w);
 

@@ -56,7 +56,7 @@ TEST(InputFile, BadFieldsAreBadData) {
         EXPECT_NE(r.message.find("bad.dat"), std::string::npos);
         EXPECT_NE(r.message.find("record 1"), std::string::npos);
     }
-    for (const char* field : {"  X  ", " 1..5", " 1.5Q", "  -  ", "1E+99"}) {
+    for (const char* field : {"  X  ", " 1..5", " 1.5Q", "  -  ", "  .  "}) {
         InputFile f = InputFile::fromText(std::string(field) + "\n");
         float x = 7;
         EXPECT_TRUE(f.read("(F5.0)", {x}).bad()) << field;

@@ -34,7 +34,8 @@ std::string convert(const Edit& e, const OutItem& it, const Format& format, std:
         case Edit::G:
             if (it.kind == ItemKind::Integer) return editInteger(it.i, e.w);
             if (it.kind == ItemKind::Text) return editText(it.s, e.w);
-            return editGeneral(realValue(it), e.w, e.d, e.e);
+            if (it.kind == ItemKind::Real) return editGeneral(it.r, e.w, e.d, e.e);
+            return editGeneral(it.d, e.w, e.d, e.e);
         case Edit::A:
             if (it.kind != ItemKind::Text) mismatch(format, item, fileName);
             return editText(it.s, e.w);
