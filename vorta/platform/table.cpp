@@ -200,25 +200,37 @@ void Table::requireOpen() const {
 
 void Table::clearRow() { row_.assign(def_.fields.size(), Value{}); }
 
-void Table::loadRow() {
-    clearRow();
-    if (rowids_.empty()) return;
+std::vector<Table::Value> Table::readRow(long long rowid) {
+    std::vector<Value> row(def_.fields.size());
     sqlite3_reset(selectRow_);
-    sqlite3_bind_int64(selectRow_, 1, rowids_[static_cast<std::size_t>(pos_)]);
-    if (sqlite3_step(selectRow_) != SQLITE_ROW) dbFail("cannot read a row");
+    sqlite3_bind_int64(selectRow_, 1, rowid);
+    if (sqlite3_step(selectRow_) != SQLITE_ROW) {
+        sqlite3_reset(selectRow_);
+        dbFail("cannot read a row");
+    }
     for (int i = 0; i < fieldCount(); ++i) {
+        Value& v = row[static_cast<std::size_t>(i)];
         switch (sqlite3_column_type(selectRow_, i)) {
             case SQLITE_NULL: break;
-            case SQLITE_INTEGER: row_[static_cast<std::size_t>(i)] = static_cast<long long>(sqlite3_column_int64(selectRow_, i)); break;
-            case SQLITE_FLOAT: row_[static_cast<std::size_t>(i)] = sqlite3_column_double(selectRow_, i); break;
+            case SQLITE_INTEGER: v = static_cast<long long>(sqlite3_column_int64(selectRow_, i)); break;
+            case SQLITE_FLOAT: v = sqlite3_column_double(selectRow_, i); break;
             default: {
                 const unsigned char* t = sqlite3_column_text(selectRow_, i);
-                row_[static_cast<std::size_t>(i)] = std::string(t ? reinterpret_cast<const char*>(t) : "",
-                                                                static_cast<std::size_t>(sqlite3_column_bytes(selectRow_, i)));
+                v = std::string(t ? reinterpret_cast<const char*>(t) : "",
+                                static_cast<std::size_t>(sqlite3_column_bytes(selectRow_, i)));
             }
         }
     }
     sqlite3_reset(selectRow_);
+    return row;
+}
+
+void Table::loadRow() {
+    if (rowids_.empty()) {
+        clearRow();
+        return;
+    }
+    row_ = readRow(rowids_[static_cast<std::size_t>(pos_)]);
 }
 
 void Table::browse() {
@@ -372,6 +384,15 @@ Field Table::fieldAt(int index) {
     return Field(*this, index);
 }
 
+std::string Table::textAt(int row, int fieldIndex) {
+    requireOpen();
+    if (row < 1 || row > recordCount() || fieldIndex < 0 || fieldIndex >= fieldCount())
+        throw TableError(name() + ": no cell at row " + std::to_string(row));
+    // The row being edited shows what was typed, as the cursor's own row does.
+    if (row == pos_ + 1 && state_ == State::Edit) return fieldAt(fieldIndex).asString();
+    return valueText(def_.fields[static_cast<std::size_t>(fieldIndex)], readRow(rowids_[static_cast<std::size_t>(row - 1)])[static_cast<std::size_t>(fieldIndex)]);
+}
+
 const Table::Value& Table::value(int index) const { return row_[static_cast<std::size_t>(index)]; }
 
 void Table::setValue(int index, Value v) {
@@ -418,6 +439,19 @@ void Table::create(const TableDef& def, const std::filesystem::path& folder) {
     sqlite3_free(error);
     sqlite3_close(db);
     if (rc != SQLITE_OK) throw TableError(def.component + ": cannot create " + file.string() + ": " + message);
+}
+
+std::string valueText(const FieldDef& f, const Table::Value& v) {
+    if (auto s = std::get_if<std::string>(&v)) return *s;
+    if (auto d = std::get_if<double>(&v)) return f.kind == FieldKind::Logical ? (*d != 0.0 ? "True" : "False") : floatToStr(*d);
+    if (auto n = std::get_if<long long>(&v)) {
+        switch (f.kind) {
+            case FieldKind::Logical: return *n != 0 ? "True" : "False";
+            case FieldKind::Currency: return floatToStr(static_cast<double>(*n) / 10000.0);
+            default: return std::to_string(*n);
+        }
+    }
+    return "";
 }
 
 // ---- Field ----
@@ -475,18 +509,7 @@ int Field::asInteger() const {
     return static_cast<int>(n);
 }
 
-std::string Field::asString() const {
-    const Table::Value& v = table_->value(index_);
-    if (auto s = std::get_if<std::string>(&v)) return *s;
-    if (std::holds_alternative<std::monostate>(v)) return "";
-    switch (def().kind) {
-        case FieldKind::Logical: return asBoolean() ? "True" : "False";
-        case FieldKind::Integer:
-            if (auto n = std::get_if<long long>(&v)) return std::to_string(*n);
-            return floatToStr(asFloat());
-        default: return floatToStr(asFloat());
-    }
-}
+std::string Field::asString() const { return valueText(def(), table_->value(index_)); }
 
 bool Field::asBoolean() const {
     const Table::Value& v = table_->value(index_);

@@ -109,6 +109,8 @@ public:
     int fieldIndex(std::string_view name) const;  // -1 when the table has no such field
     int fieldCount() const { return static_cast<int>(def_.fields.size()); }
     Field fieldAt(int index);
+    // The text of a field of row `row` (1-based), read without moving the cursor; a grid's view.
+    std::string textAt(int row, int fieldIndex);
 
     int subscribe(Listener listener);
     void unsubscribe(int id);
@@ -123,6 +125,7 @@ private:
     void requireOpen() const;
     void browse();  // posts a pending append or edit before the cursor moves
     void loadRow();
+    std::vector<Value> readRow(long long rowid);
     void clearRow();
     void beginWrite();
     void exec(const char* sql);
@@ -146,6 +149,9 @@ private:
     std::map<int, Listener> listeners_;
     int nextListener_ = 1;
 };
+
+// A value as its field shows it: general number form, "True"/"False", empty for no value.
+std::string valueText(const FieldDef& field, const Table::Value& value);
 
 // Quotes a catalogue name as an SQL identifier.
 std::string quoteIdentifier(std::string_view name);
