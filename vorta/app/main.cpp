@@ -1,10 +1,10 @@
 #include <QApplication>
-#include <QMainWindow>
+
+#include "vorta/app/application.h"
 
 int main(int argc, char** argv) {
-    QApplication app(argc, argv);
-    QMainWindow window;
-    window.setWindowTitle("vorta");
-    window.show();
-    return app.exec();
+    QApplication qt(argc, argv);
+    vorta::Application app;
+    app.view.show();
+    return qt.exec();
 }

@@ -1,0 +1,21 @@
+#include "vorta/app/application.h"
+
+#include <memory>
+
+#include "vorta/app/prgm_setup_view.h"
+#include "vorta/app/start_up.h"
+
+namespace vorta {
+
+Application::Application() {
+    ui.setParentWidget(&view);
+    registerWindows(*this);
+    startUp(model, form);
+    view.refresh();
+}
+
+void registerWindows(Application& app) {
+    app.windows.add("frmPrgmSetup", [&app] { return std::make_unique<PrgmSetupView>(app.form.frmPrgmSetup, &app.view); });
+}
+
+}  // namespace vorta

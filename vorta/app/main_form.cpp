@@ -1,0 +1,104 @@
+#include "vorta/app/main_form.h"
+
+#include <utility>
+
+#include "vorta/app/command_boundary.h"
+
+namespace vorta {
+
+namespace {
+
+void bind(CheckBox& box, const char* caption, bool& flag) {
+    box.caption = caption;
+    box.flag = &flag;
+}
+
+void hide(Control& c) { c.visible = false; }
+
+}  // namespace
+
+TMainForm::TMainForm(Model& m, Ui& ui, LogMemo& memo, WindowRegistry& windows)
+    : Memo1(memo), Menu(buildMainMenu()), m_(m), ui_(ui), windows_(windows) {
+    Memo1.lines = {"Vorta Vesion 3.4, Dec 2012"};
+
+    bind(cbRecce, "Reconnaissance", m.Recce);
+    bind(cbSysAnalysis, "System Analysis", m.SysAnalysis);
+    bind(cbResOp, "Reservoir Operation", m.ResOp);
+    bind(cbPlanning, "Future scenarios", m.Planning);
+
+    bind(cbGush, "Gush Forestry", m.GushForestry);
+    bind(cbGroundWater, "Ground water", m.GroundWater);
+    bind(cbWaterQuality, "Water quality", m.WaterQuality);
+    bind(cbSaveDurCurves, "Save duration curves", m.SaveDurationCurves);
+    bind(cbHistGrowth, "Historical growth", m.HistoricalGrowth);
+    bind(cbAcruAff, "Acru Forestry (2009", m.AcruForestry);
+    bind(cbAlienVeg, "Alien Veg", m.AlienVeg);
+    bind(cbAlluviumOption, "Alluvium Option", m.AlluviumOption);
+    cbAcruAff.enabled = false;
+    hide(cbAlluviumOption);
+    hide(RunOptions);
+
+    // The boxes and lists of project, scenario and network set-up wait hidden until used.
+    hide(btnGlobalScenarios);
+    NewPrjName.hint = "Press enter to capture";
+    for (EditBox* e : {&NewPrjName, &Edit1, &Edit5}) hide(*e);
+    lbAreas.sorted = true;
+    for (ListBox* l : {&lbAreas, &ListBox1, &CheckListBox1, &CheckListBox2, &DirectoryListBox1, &FileListBox1})
+        hide(*l);
+
+    registerCommand("Exit1", [this] { Exit1Click(); });
+}
+
+void TMainForm::registerCommand(const std::string& id, std::function<void()> handler) {
+    commands_[id] = std::move(handler);
+}
+
+bool TMainForm::commandAvailable(const std::string& id) const {
+    const MenuItem* item = Menu.find(id);
+    return item && item->enabled && hasCommand(id);
+}
+
+bool TMainForm::runGuarded(const std::function<void()>& handler) { return runCommandGuarded(m_, ui_, handler); }
+
+bool TMainForm::runCommand(const std::string& id) {
+    auto it = commands_.find(id);
+    if (it == commands_.end()) return false;
+    // a copy: a handler may register commands while it runs
+    std::function<void()> handler = it->second;
+    return runGuarded(handler);
+}
+
+void TMainForm::click(CheckBox& box) {
+    runGuarded([&box] { box.setChecked(!box.checked()); });
+}
+
+void TMainForm::keyPress(EditBox& box, char key) {
+    runGuarded([&box, key] {
+        if (box.onKeyPress) box.onKeyPress(key);
+    });
+}
+
+void TMainForm::listClick(ListBox& list, int index) {
+    runGuarded([&list, index] {
+        list.itemIndex = index;
+        if (list.onClick) list.onClick();
+    });
+}
+
+void TMainForm::FormCreate() { m_.OutputVisible = false; }
+
+void TMainForm::Exit1Click() {
+    if (closeWindow) closeWindow();
+}
+
+void TMainForm::FormClose() {
+    if (hasCommand("SaveDialog")) runCommand("SaveDialog");
+}
+
+void TMainForm::Error11(int node, int channel, const std::string&) {
+    m_.ErrorShown = true;
+    ui_.errorLog({"Error at channel " + std::to_string(channel),
+                  "Cannot supply this channel from node " + std::to_string(node), "Check system connectivity"});
+}
+
+}  // namespace vorta

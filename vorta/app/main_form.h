@@ -1,0 +1,93 @@
+#pragma once
+// The main window "Vorta Home Page": its controls' state, its menu, and the handlers that act on
+// the model. Later issues add their handlers with registerCommand or by setting a control's event.
+
+#include <functional>
+#include <map>
+#include <string>
+
+#include "vorta/app/controls.h"
+#include "vorta/app/menu_tree.h"
+#include "vorta/app/window_registry.h"
+#include "vorta/model/model.h"
+#include "vorta/platform/ui.h"
+
+namespace vorta {
+
+// The settings dialog frmPrgmSetup "Program Setup".
+struct TfrmPrgmSetup {
+    TfrmPrgmSetup() {
+        Edit2.caption = "Drive";
+        Edit1.caption = "Project Files";
+        Edit3.caption = "WR90 Files";
+        Edit4.caption = "Reserve Files";
+    }
+    EditBox Edit2, Edit1, Edit3, Edit4;
+};
+
+// Where the settings file lies; nothing in the running program reads it on its own.
+inline constexpr const char* kSettingsFile = "c:\\Program Files\\Vorta\\Vorta_V3.INI";
+
+class TMainForm {
+public:
+    TMainForm(Model& m, Ui& ui, LogMemo& memo, WindowRegistry& windows);
+    TMainForm(const TMainForm&) = delete;
+    TMainForm& operator=(const TMainForm&) = delete;
+
+    Model& model() { return m_; }
+    Ui& ui() { return ui_; }
+    WindowRegistry& windows() { return windows_; }
+
+    // ---- controls ------------------------------------------------------------------------
+    std::string Caption = "Vorta Home Page";
+    std::string Color = "clBtnFace";
+    LogMemo& Memo1;
+    Control SimulationMode = captioned("Simulation Mode");
+    CheckBox cbRecce, cbSysAnalysis, cbResOp, cbPlanning;
+    Control RunDescription = captioned("Run Description");
+    EditBox Edit7, Edit8, Edit9, Edit10, Edit11, Edit12;
+    Control RunOptions = captioned("Run Options");
+    CheckBox cbGush, cbGroundWater, cbWaterQuality, cbSaveDurCurves, cbHistGrowth, cbAcruAff,
+        cbAlienVeg, cbAlluviumOption;
+    Control btnGlobalScenarios = captioned("Edit Global Scenarios");
+    EditBox NewPrjName, Edit1, Edit5;
+    ListBox lbAreas, ListBox1, CheckListBox1, CheckListBox2;
+    ListBox DirectoryListBox1, FileListBox1;
+    MenuTree Menu;
+    TfrmPrgmSetup frmPrgmSetup;
+
+    // ---- commands ------------------------------------------------------------------------
+    void registerCommand(const std::string& id, std::function<void()> handler);
+    bool hasCommand(const std::string& id) const { return commands_.count(id) != 0; }
+    // Enabled in the menu and with a handler; a view greys every other item.
+    bool commandAvailable(const std::string& id) const;
+    // Runs a command's handler inside the command boundary; false when it failed or has none.
+    bool runCommand(const std::string& id);
+    // Any handler inside the command boundary (clicks, key presses, list choices).
+    bool runGuarded(const std::function<void()>& handler);
+    void click(CheckBox& box);
+    void keyPress(EditBox& box, char key);
+    void listClick(ListBox& list, int index);
+
+    // The view's part in closing the window (set by the view).
+    std::function<void()> closeWindow;
+
+    // ---- handlers of this window ---------------------------------------------------------
+    void FormCreate();
+    void Exit1Click();
+    // Runs when the window closes; later issues register "SaveDialog".
+    void FormClose();
+    // Reports a channel that its node cannot supply; nothing calls it.
+    void Error11(int node, int channel, const std::string& unused);
+    // The settings file and its dialog; reached by no menu item.
+    void ReadINIFiles();
+    void ProgramSetup();
+
+private:
+    Model& m_;
+    Ui& ui_;
+    WindowRegistry& windows_;
+    std::map<std::string, std::function<void()>> commands_;
+};
+
+}  // namespace vorta

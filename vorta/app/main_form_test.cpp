@@ -1,0 +1,263 @@
+#include <gtest/gtest.h>
+
+#include <cstdlib>
+#include <filesystem>
+#include <fstream>
+#include <functional>
+#include <stdexcept>
+#include <string>
+#include <vector>
+
+#include "vorta/app/main_form.h"
+#include "vorta/app/start_up.h"
+
+namespace vorta {
+namespace {
+
+namespace fs = std::filesystem;
+
+// Records what the form asks of the person; the log goes to the memo as the program's Ui does.
+class RecordingUi : public Ui {
+public:
+    explicit RecordingUi(LogMemo& memo) : memo_(memo) {}
+    void message(const std::string& text) override { messages.push_back(text); }
+    bool confirm(const std::string&) override { return true; }
+    Answer confirmCancel(const std::string&) override { return Answer::Yes; }
+    void logLine(const std::string& line) override { memo_.add(line); }
+    void logClear() override { memo_.clear(); }
+    void errorLog(const std::vector<std::string>& lines) override { memo_.showError(lines); }
+    void beginBusy() override { busy = true; }
+    void endBusy() override { busy = false; }
+    bool runModal(const std::string& name) override {
+        modals.push_back(name);
+        if (onModal) onModal();
+        return true;
+    }
+    std::string chooseFile(const std::string&, const std::string&) override { return {}; }
+    std::string chooseFolder(const std::string&) override { return {}; }
+
+    std::vector<std::string> messages, modals;
+    std::function<void()> onModal;
+    bool busy = false;
+
+private:
+    LogMemo& memo_;
+};
+
+// "c:" mapped to a fresh temporary folder for the length of a test.
+class DriveC {
+public:
+    DriveC() {
+        const auto* info = ::testing::UnitTest::GetInstance()->current_test_info();
+        root_ = fs::temp_directory_path() / (std::string("vorta_app_") + info->name());
+        fs::remove_all(root_);
+        fs::create_directories(root_);
+        ::setenv("VORTA_DRIVE_C", root_.c_str(), 1);
+    }
+    ~DriveC() {
+        ::unsetenv("VORTA_DRIVE_C");
+        std::error_code ec;
+        fs::remove_all(root_, ec);
+    }
+    const fs::path& root() const { return root_; }
+
+private:
+    fs::path root_;
+};
+
+struct Fixture : ::testing::Test {
+    Model m;
+    LogMemo memo;
+    WindowRegistry windows;
+    RecordingUi ui{memo};
+    TMainForm form{m, ui, memo, windows};
+};
+
+using MainForm = Fixture;
+
+TEST_F(MainForm, StartState) {
+    DriveC c;
+    startUp(m, form);
+    EXPECT_EQ(form.Caption, "Vorta Home Page");
+    EXPECT_EQ(memo.lines, std::vector<std::string>{"Vorta Vesion 3.4, Dec 2012"});
+    EXPECT_FALSE(memo.red);
+    struct Box {
+        CheckBox* box;
+        const char* caption;
+        bool checked, enabled, visible;
+    };
+    const Box boxes[] = {
+        {&form.cbRecce, "Reconnaissance", false, true, true},
+        {&form.cbSysAnalysis, "System Analysis", true, true, true},
+        {&form.cbResOp, "Reservoir Operation", false, true, true},
+        {&form.cbPlanning, "Future scenarios", false, true, true},
+        {&form.cbGush, "Gush Forestry", true, true, true},
+        {&form.cbGroundWater, "Ground water", false, true, true},
+        {&form.cbWaterQuality, "Water quality", false, true, true},
+        {&form.cbSaveDurCurves, "Save duration curves", true, true, true},
+        {&form.cbHistGrowth, "Historical growth", false, true, true},
+        {&form.cbAcruAff, "Acru Forestry (2009", false, false, true},
+        {&form.cbAlienVeg, "Alien Veg", true, true, true},
+        {&form.cbAlluviumOption, "Alluvium Option", false, true, false},
+    };
+    for (const Box& b : boxes) {
+        EXPECT_EQ(b.box->caption, b.caption);
+        EXPECT_EQ(b.box->checked(), b.checked) << b.caption;
+        EXPECT_EQ(b.box->enabled, b.enabled) << b.caption;
+        EXPECT_EQ(b.box->visible, b.visible) << b.caption;
+    }
+    EXPECT_FALSE(form.RunOptions.visible);
+    EXPECT_EQ(form.RunOptions.caption, "Run Options");
+    EXPECT_EQ(form.SimulationMode.caption, "Simulation Mode");
+    EXPECT_EQ(form.RunDescription.caption, "Run Description");
+    for (EditBox* e : {&form.Edit7, &form.Edit8, &form.Edit9, &form.Edit10, &form.Edit11, &form.Edit12}) {
+        EXPECT_TRUE(e->text.empty());
+        EXPECT_TRUE(e->visible);
+    }
+    EXPECT_FALSE(form.btnGlobalScenarios.visible);
+    EXPECT_EQ(form.NewPrjName.hint, "Press enter to capture");
+    for (Control* c : std::initializer_list<Control*>{&form.NewPrjName, &form.Edit1, &form.Edit5, &form.lbAreas,
+                                                      &form.ListBox1, &form.CheckListBox1, &form.CheckListBox2,
+                                                      &form.DirectoryListBox1, &form.FileListBox1})
+        EXPECT_FALSE(c->visible);
+    EXPECT_FALSE(m.OutputVisible);
+}
+
+TEST_F(MainForm, StartUpFillsTablesAndFoldersAndReadsNothing) {
+    DriveC c;
+    m.RunCount = 4;
+    m.ScenarioModified = m.NewProjectFlag = m.NewProjectDefaults = m.HydrologyRead = true;
+    m.EcoAltOption[0] = m.DailyMode = true;
+    m.MonthVolumeFactor[7] = 0;
+    startUp(m, form);
+    EXPECT_EQ(m.DataDrive, "c:\\");
+    EXPECT_EQ(m.DataFolder, "vorta\\data");
+    EXPECT_EQ(m.NationalHydroFolder, "c:\\wr2005");
+    EXPECT_EQ(m.NationalReserveFolder, "c:\\ReserveSA");
+    EXPECT_EQ(m.NationalTablePath, "c:\\vorta\\data");
+    EXPECT_EQ(m.RunCount, 0);
+    EXPECT_EQ(m.MonthVolumeFactor[7], 2.592);
+    for (bool f : {m.ScenarioModified, m.NewProjectFlag, m.NewProjectDefaults, m.HydrologyRead, m.EcoAltOption[0],
+                   m.DailyMode})
+        EXPECT_FALSE(f);
+    EXPECT_TRUE(fs::is_empty(c.root()));
+}
+
+TEST_F(MainForm, FailingHandlerShowsOneBoxAndTheNextCommandRuns) {
+    form.registerCommand("Boom1", [&] {
+        ui.beginBusy();
+        m.StochasticRun = true;
+        throw std::runtime_error("I/O error 103");
+    });
+    int ran = 0;
+    form.registerCommand("Fine1", [&] { ++ran; });
+    EXPECT_FALSE(form.runCommand("Boom1"));
+    EXPECT_EQ(ui.messages, std::vector<std::string>{"I/O error 103"});
+    EXPECT_FALSE(ui.busy);
+    EXPECT_FALSE(m.StochasticRun);
+    EXPECT_TRUE(form.runCommand("Fine1"));
+    EXPECT_EQ(ran, 1);
+    EXPECT_EQ(ui.messages.size(), 1u);
+    // a command with no handler does nothing
+    EXPECT_FALSE(form.runCommand("Unknown1"));
+    EXPECT_FALSE(form.commandAvailable("Createnewnetwork1"));
+    EXPECT_TRUE(form.commandAvailable("Exit1"));
+}
+
+TEST_F(MainForm, CheckBoxSignalsEveryChangeFromCodeOrClick) {
+    std::vector<bool> seen;
+    form.cbGroundWater.onClick = [&] { seen.push_back(form.cbGroundWater.checked()); };
+    form.cbGroundWater.setChecked(true);
+    form.cbGroundWater.setChecked(true);  // no change, no signal
+    form.click(form.cbGroundWater);
+    EXPECT_EQ(seen, (std::vector<bool>{true, false}));
+    EXPECT_FALSE(m.GroundWater);
+    form.cbRecce.setChecked(true);
+    EXPECT_TRUE(m.Recce);
+}
+
+TEST_F(MainForm, KeyPressAndListClickReachTheirHandlers) {
+    std::string seen;
+    form.Edit7.onKeyPress = [&](char key) { seen = form.Edit7.text + "|" + key; };
+    form.Edit7.text = "ab";
+    form.keyPress(form.Edit7, 'c');
+    EXPECT_EQ(seen, "ab|c");
+    form.ListBox1.items = {"Base", "Dry"};
+    int clicked = -1;
+    form.ListBox1.onClick = [&] { clicked = form.ListBox1.itemIndex; };
+    form.listClick(form.ListBox1, 1);
+    EXPECT_EQ(clicked, 1);
+}
+
+TEST_F(MainForm, ExitClosesTheWindowAndCloseRunsSaveDialog) {
+    bool closed = false, saved = false;
+    form.closeWindow = [&] { closed = true; };
+    form.registerCommand("SaveDialog", [&] { saved = true; });
+    EXPECT_TRUE(form.runCommand("Exit1"));
+    EXPECT_TRUE(closed);
+    form.FormClose();
+    EXPECT_TRUE(saved);
+}
+
+TEST_F(MainForm, Error11TurnsTheLogRed) {
+    form.Error11(3, 17, "ignored");
+    EXPECT_TRUE(memo.red);
+    EXPECT_TRUE(m.ErrorShown);
+    EXPECT_EQ(memo.lines, (std::vector<std::string>{"Error at channel 17", "Cannot supply this channel from node 3",
+                                                    "Check system connectivity"}));
+    ui.logClear();
+    EXPECT_TRUE(memo.red);  // it stays red
+}
+
+TEST_F(MainForm, ProgramSetupReadsEditsAndWritesTheSettingsFile) {
+    DriveC c;
+    const fs::path dir = c.root() / "Program Files" / "Vorta";
+    fs::create_directories(dir);
+    std::ofstream(dir / "Vorta_V3.INI") << "d:\\\r\nvorta\\projects\r\nd:\\wr90\r\nd:\\reserve\r\n";
+    ui.onModal = [&] {
+        EXPECT_EQ(form.frmPrgmSetup.Edit2.text, "d:\\");
+        EXPECT_EQ(form.frmPrgmSetup.Edit1.text, "vorta\\projects");
+        EXPECT_EQ(form.frmPrgmSetup.Edit4.text, "d:\\reserve");
+        form.frmPrgmSetup.Edit3.text = "e:\\wr2005";
+    };
+    form.ProgramSetup();
+    EXPECT_EQ(ui.modals, std::vector<std::string>{"frmPrgmSetup"});
+    EXPECT_EQ(m.NationalHydroFolder, "e:\\wr2005");
+    std::ifstream in(dir / "Vorta_V3.INI");
+    std::vector<std::string> lines;
+    for (std::string line; std::getline(in, line);) lines.push_back(line);
+    EXPECT_EQ(lines, (std::vector<std::string>{"d:\\", "vorta\\projects", "e:\\wr2005", "d:\\reserve"}));
+    EXPECT_TRUE(ui.messages.empty());
+}
+
+TEST_F(MainForm, ProgramSetupStopsWhenTheSettingsFileIsMissing) {
+    DriveC c;
+    startUp(m, form);
+    EXPECT_FALSE(form.runGuarded([&] { form.ProgramSetup(); }));
+    EXPECT_TRUE(ui.modals.empty());
+    ASSERT_EQ(ui.messages.size(), 1u);
+    EXPECT_NE(ui.messages[0].find("Vorta_V3.INI"), std::string::npos);
+    EXPECT_EQ(m.DataFolder, "vorta\\data");
+}
+
+TEST_F(MainForm, ProgramSetupThatCannotWriteFallsBack) {
+    DriveC c;
+    const fs::path dir = c.root() / "Program Files" / "Vorta";
+    fs::create_directories(dir);
+    std::ofstream(dir / "Vorta_V3.INI") << "d:\\\nx\ny\nz\n";
+    // the rename over the settings file fails when the file is a folder's stand-in
+    ui.onModal = [&] {
+        fs::remove(dir / "Vorta_V3.INI");
+        fs::create_directories(dir / "Vorta_V3.INI" / "busy");
+    };
+    form.ProgramSetup();
+    EXPECT_EQ(ui.messages,
+              std::vector<std::string>{"The file c:\\Program Files\\Vorta\\Vorta_V3.INI could not be written."});
+    EXPECT_EQ(m.DataDrive, "c:\\");
+    EXPECT_EQ(m.DataFolder, "vorta\\data");
+    EXPECT_EQ(m.NationalHydroFolder, "wr2005");
+    EXPECT_EQ(m.NationalReserveFolder, "ReserveSA");
+}
+
+}  // namespace
+}  // namespace vorta
