@@ -1,21 +1,20 @@
 #include "yorn/engine/banner.h"
 
-#include "yorn/engine/console.h"
 #include "yorn/engine/state.h"
 #include "yorn/engine/step_clock.h"
 
 namespace yorn {
 
 void copyright(EngineState& s) {
-    std::ostream& out = s.units.console();
-    writeLine(out, " ");
-    writeLine(out, " ***********************************************************");
-    writeLine(out, " *                                                         *");
-    writeLine(out, " *   YORN - NADRI    monthly water resources planning      *");
-    writeLine(out, " *                   model engine                          *");
-    writeLine(out, " *                                                         *");
-    writeLine(out, " ***********************************************************");
-    writeLine(out, " ");
+    OutputFile& out = s.units.console();
+    out.writeLine(" ");
+    out.writeLine(" ***********************************************************");
+    out.writeLine(" *                                                         *");
+    out.writeLine(" *   YORN - NADRI    monthly water resources planning      *");
+    out.writeLine(" *                   model engine                          *");
+    out.writeLine(" *                                                         *");
+    out.writeLine(" ***********************************************************");
+    out.writeLine(" ");
     delay(5);
 }
 

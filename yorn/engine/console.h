@@ -1,20 +1,19 @@
 #pragma once
-// Console and report lines of the engine.
+// Where engine messages go.
 
-#include <ostream>
 #include <string>
-#include <string_view>
 #include <vector>
 
 namespace yorn {
 
 struct EngineState;
+class OutputFile;
 
-inline void writeLine(std::ostream& out, std::string_view line) { out << line << '\n'; }
-// A prompt ends no line: the answer's echo, or the next line written, continues it.
-inline void writePrompt(std::ostream& out, std::string_view prompt) { out << prompt << std::flush; }
-
-// Lines that go to dat.out; to the console when dat.out is not open.
+// dat.out when it is open, else the console: for messages a reader puts only on dat.out.
+OutputFile& datOrConsole(EngineState& s);
 void toDatOrConsole(EngineState& s, const std::vector<std::string>& lines);
+
+// (1X,40('-'),/,' HYDRO SEQ # = ',I3,'  PLANNING YEAR = ',I5) on the console.
+void writeSequenceLine(EngineState& s, int sequenceNumber, int year);
 
 }  // namespace yorn

@@ -1,12 +1,11 @@
 #include "yorn/engine/control_file.h"
 
 #include <array>
-#include <fstream>
 
 #include "common/paths.h"
-#include "yorn/engine/console.h"
 #include "yorn/engine/fixed_text.h"
 #include "yorn/engine/state.h"
+#include "yorn/engine/unit_numbers.h"
 #include "yorn/io/run_stop.h"
 
 namespace yorn {
@@ -50,35 +49,32 @@ constexpr int kScratchRecordLength = 1604;
 FileSlot slotFor(const std::string& path) { return FileSlot{fixedWidth(path, 45), path}; }
 
 // One line of the control file; a missing line reads as blanks.
-std::string answerLine(std::istream& in) {
+std::string answerLine(InputFile& in) {
     std::string line;
-    if (!std::getline(in, line)) return {};
-    if (!line.empty() && line.back() == '\r') line.pop_back();
+    if (!in.readLine(line).ok()) return {};
     return line;
 }
 
 }  // namespace
 
 ControlAnswers readControlFile(EngineState& s) {
-    std::filesystem::path file = common::toHost("yorn.dat");
-    std::ifstream in(file, std::ios::binary);
-    if (!in) throw RunStop(" Cannot open file 'yorn.dat': No such file or directory");
-    std::ostream& out = s.units.console();
+    InputFile& in = s.units.openOld(unit::runFile, common::toHost("yorn.dat"));
+    OutputFile& out = s.units.console();
     auto blankLines = [&](int n) {
-        for (int k = 0; k < n; ++k) writeLine(out, "   ");
+        for (int k = 0; k < n; ++k) out.writeLine("   ");
     };
 
     blankLines(3);
-    writePrompt(out, kRunCodePrompt);
+    out.prompt(kRunCodePrompt);
     std::string code = fixedWidth(answerLine(in), 5);
     blankLines(2);
-    writePrompt(out, kInputPrompt);
+    out.prompt(kInputPrompt);
     std::string input = answerLine(in);
     blankLines(2);
-    writePrompt(out, kOutputPrompt);
+    out.prompt(kOutputPrompt);
     std::string output = answerLine(in);
     blankLines(2);
-    in.close();
+    s.units.close(unit::runFile);
 
     if (isBlank(code)) throw RunStop(" No code was specified.");
     if (isBlank(input)) throw RunStop(" No input directory was specified.");
@@ -102,11 +98,11 @@ void buildFileNames(EngineState& s, const ControlAnswers& a) {
 }
 
 void openScratchFiles(EngineState& s, const ControlAnswers& a) {
-    std::filesystem::path folder = std::filesystem::temp_directory_path();
-    for (std::size_t k = 0; k < kScratchNames.size(); ++k) {
-        std::string display = fixedWidth(a.outputFolder + "\\" + kScratchNames[k] + ".STA", 40);
-        writeLine(s.units.console(), std::string(" OPEN FILE ") + kScratchNames[k] + " " + display);
-        s.units.scratch[k].openScratch(folder, kScratchRecordLength);
+    for (int k = 0; k < static_cast<int>(kScratchNames.size()); ++k) {
+        const char* name = kScratchNames[static_cast<std::size_t>(k)];
+        std::string display = fixedWidth(a.outputFolder + "\\" + name + ".STA", 40);
+        s.units.console().writeLine(std::string(" OPEN FILE ") + name + " " + display);
+        s.units.openScratch(unit::scratchFirst + k, kScratchRecordLength, display);
     }
 }
 

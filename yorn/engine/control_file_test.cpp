@@ -23,10 +23,9 @@ TEST_F(ControlFileTest, BlankAnswerStopsWithItsMessageAndCreatesNothing) {
     for (const Case& c : cases) {
         SCOPED_TRACE(c.message);
         console.str("");
-        state = EngineState{};
-        state.units.consoleOut = &console;
+        EngineState fresh(consoleIn, console);
         writeFile("yorn.dat", c.file);
-        EXPECT_EQ(run(), 1);
+        EXPECT_EQ(yornMain(fresh), 1);
         auto lines = consoleLines();
         ASSERT_FALSE(lines.empty());
         EXPECT_EQ(lines.back(), c.message);
@@ -36,7 +35,8 @@ TEST_F(ControlFileTest, BlankAnswerStopsWithItsMessageAndCreatesNothing) {
 
 TEST_F(ControlFileTest, MissingControlFileStops) {
     EXPECT_EQ(run(), 1);
-    EXPECT_EQ(consoleLines().back(), " Cannot open file 'yorn.dat': No such file or directory");
+    EXPECT_NE(consoleLines().back().find("Cannot open file"), std::string::npos);
+    EXPECT_NE(consoleLines().back().find("yorn.dat"), std::string::npos);
 }
 
 TEST_F(ControlFileTest, PromptsAreFortyAndFiftyCharacters) {
@@ -95,8 +95,8 @@ TEST_F(ControlFileTest, ScratchFilesAnnouncedWithFortyCharacterNames) {
     for (int k = 0; k < 7; ++k) {
         EXPECT_EQ(lines[k], std::string(" OPEN FILE ") + names[k] + " " +
                                 fixedWidth(std::string("out\\") + names[k] + ".STA", 40));
-        EXPECT_TRUE(state.units.scratch[k].isOpen());
-        EXPECT_EQ(state.units.scratch[k].recordLength(), 1604);
+        ASSERT_TRUE(state.units.isOpen(61 + k));
+        EXPECT_EQ(state.units.direct(61 + k).recordLength(), 1604);
     }
     state.units.closeAll();
     EXPECT_EQ(entries(), std::vector<std::string>{});

@@ -23,8 +23,6 @@ protected:
         ASSERT_NE(mkdtemp(pattern.data()), nullptr);
         work_ = pattern;
         std::filesystem::current_path(work_);
-        state.units.consoleIn = &consoleIn;
-        state.units.consoleOut = &console;
     }
     void TearDown() override {
         std::filesystem::current_path(saved_);
@@ -59,9 +57,9 @@ protected:
     }
     int run() { return yornMain(state); }
 
-    EngineState state;
     std::ostringstream console;
     std::istringstream consoleIn;
+    EngineState state{consoleIn, console};
     std::filesystem::path work_;
 
 private:

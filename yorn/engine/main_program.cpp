@@ -5,8 +5,8 @@
 #include "yorn/engine/console.h"
 #include "yorn/engine/control_file.h"
 #include "yorn/engine/number_text.h"
-#include "yorn/engine/sequence_line.h"
 #include "yorn/engine/state.h"
+#include "yorn/engine/unit_numbers.h"
 #include "yorn/io/run_stop.h"
 
 namespace yorn {
@@ -74,24 +74,24 @@ void monthStep(EngineState& s, int y, int m) {
 }
 
 void closeReports(EngineState& s) {
-    RunUnits& u = s.units;
-    if (s.opt(6) == 'Y') u.dat.close();
-    u.dbg.close();
-    u.sum.close();
-    u.unit94.close();
-    u.unit99.close();
-    if (s.opt(1) != 'N') u.utl.close();
+    Units& u = s.units;
+    if (s.opt(6) == 'Y') u.close(unit::dat);
+    u.close(unit::dbg);
+    u.close(unit::sum);
+    u.close(94);
+    u.close(99);
+    if (s.opt(1) != 'N') u.close(unit::utl);
     if (s.deb1(2) == 'Y') {
-        u.plt.close();
-        u.pmp.close();
+        u.close(unit::plt);
+        u.close(unit::pmp);
     }
-    if (s.opt(5) == 'Y') u.unit97.close();
+    if (s.opt(5) == 'Y') u.close(unit::setResults);
     if (s.deb1(3) == 'Y') {
-        u.hyd.close();
-        u.hfl.close();
-        u.pow.close();
+        u.close(unit::hyd);
+        u.close(unit::hfl);
+        u.close(unit::pow);
     }
-    for (auto& f : u.scratch) f.close();
+    for (int k = 0; k < 7; ++k) u.close(unit::scratchFirst + k);
 }
 
 }  // namespace
@@ -152,10 +152,10 @@ void runMain(EngineState& s) {
         call.evcost(s, s.com12.sequence);
         call.econ(s);
     }
-    writeLine(s.units.console(), " SIMULATION COMPLETE");
+    s.units.console().writeLine(" SIMULATION COMPLETE");
     call.clock(s, "EXIT");
     closeReports(s);
-    writeLine(s.units.console(), kFarewell);
+    s.units.console().writeLine(kFarewell);
 }
 
 int yornMain(EngineState& s) {
@@ -163,13 +163,13 @@ int yornMain(EngineState& s) {
     try {
         runMain(s);
     } catch (const RunStop& stop) {
-        for (const auto& line : stop.lines()) writeLine(s.units.console(), line);
-        for (int unit : stop.units())
-            if (ReportUnit* r = s.units.report(unit); r && r->isOpen())
-                for (const auto& line : stop.lines()) writeLine(r->out(), line);
+        for (const auto& line : stop.lines()) s.units.console().writeLine(line);
+        for (int u : stop.units())
+            if (s.units.isOpen(u))
+                for (const auto& line : stop.lines()) s.units.out(u).writeLine(line);
         status = 1;
     } catch (const std::exception& e) {
-        writeLine(s.units.console(), std::string(" ") + e.what());
+        s.units.console().writeLine(std::string(" ") + e.what());
         status = 1;
     }
     s.units.closeAll();

@@ -221,9 +221,8 @@ TEST_F(MainProgramTest, PlanningDateRollsIntoTheNextYear) {
 }
 
 TEST_F(MainProgramTest, StopWritesItsLinesToTheNamedOpenReports) {
-    std::ostringstream dat;
     recorder->setup = [&](EngineState& s) {
-        s.units.dat.attach(dat);
+        s.units.openNew(91, work_ / "dat.out");
         throw RunStop({" FIRST LINE", " SECOND LINE"}, {91, 92});
     };
     EXPECT_EQ(run(), 1);
@@ -231,8 +230,8 @@ TEST_F(MainProgramTest, StopWritesItsLinesToTheNamedOpenReports) {
     ASSERT_GE(lines.size(), 2u);
     EXPECT_EQ(lines[lines.size() - 2], " FIRST LINE");
     EXPECT_EQ(lines.back(), " SECOND LINE");
-    EXPECT_EQ(dat.str(), " FIRST LINE\n SECOND LINE\n");
-    EXPECT_FALSE(state.units.dat.isOpen());
+    EXPECT_EQ(readFile("dat.out"), " FIRST LINE\n SECOND LINE\n");
+    EXPECT_FALSE(state.units.isOpen(91));
 }
 
 }  // namespace

@@ -2,6 +2,9 @@
 
 #include <gtest/gtest.h>
 
+#include <cstdint>
+#include <filesystem>
+#include <fstream>
 #include <sstream>
 
 #include "yorn/engine/dimension_check.h"
@@ -14,12 +17,24 @@
 namespace yorn {
 namespace {
 
+// The console captured and dbg.out open on a temporary file.
 struct Captured {
-    EngineState s;
-    std::ostringstream console, dbg;
+    std::istringstream in;
+    std::ostringstream console;
+    EngineState s{in, console};
+    std::filesystem::path dbgPath;
     Captured() {
-        s.units.consoleOut = &console;
-        s.units.dbg.attach(dbg);
+        dbgPath = std::filesystem::temp_directory_path() /
+                  ("yorn_dbg_" + std::to_string(reinterpret_cast<std::uintptr_t>(this)) + ".out");
+        s.units.openNew(92, dbgPath);
+    }
+    ~Captured() { std::filesystem::remove(dbgPath); }
+    std::string dbg() {
+        s.units.close(92);
+        std::ifstream f(dbgPath, std::ios::binary);
+        std::stringstream ss;
+        ss << f.rdbuf();
+        return ss.str();
     }
 };
 
@@ -34,7 +49,7 @@ TEST(StepClock, CountsCallsNotTime) {
         " TIME    DT =     0.02   ET =     0.01    ROUTINE FLOWIN\n"
         " TIME    DT =     0.03   ET =     0.01    ROUTINE SEQ1  \n";
     EXPECT_EQ(c.console.str(), expected);
-    EXPECT_EQ(c.dbg.str(), expected);
+    EXPECT_EQ(c.dbg(), expected);
 }
 
 TEST(StepClock, TimerAddsOne) {
@@ -48,7 +63,7 @@ TEST(Trace, OnlyAboveLevelOne) {
         Captured c;
         c.s.debug.level = level;
         track(c.s, "RSRULE");
-        EXPECT_EQ(c.dbg.str(), level > 1 ? " ENTER -RSRULE-\n" : "") << level;
+        EXPECT_EQ(c.dbg(), level > 1 ? " ENTER -RSRULE-\n" : "") << level;
         EXPECT_EQ(c.console.str(), "");
     }
 }

@@ -39,7 +39,7 @@
 //   contrel1   release-control sub-systems and definition files
 //   contrel2   their first lists;  contrel3: their rule groups
 //   deb2       full supply, dead and zero storage volumes per reservoir
-//   com03      node and storage-reservoir counts, present flags, zone levels per reservoir
+//   com03      node and storage-reservoir counts, present flags, full supply, dead, zero levels
 //   com04      channel and penalty-structure counts
 //   com14      control structure count
 //   com15      zone count and split zone; channel service flags
@@ -49,9 +49,10 @@
 //              element arc table; arc and node counts; result flag
 //   com22      kilter's work record: labels, arc states, target node, current arc
 //
-// Besides the blocks: `units` (console and every file with its open flag) and `services`
-// (the seam of routines and the month, planning and water-quality services).
+// Besides the blocks: `units` (the console and every file by unit number, see unit_numbers.h)
+// and `services` (the seam of routines and the month, planning and water-quality services).
 
+#include <iostream>
 #include <memory>
 
 #include "yorn/engine/blocks/alogrp.h"
@@ -100,7 +101,7 @@
 #include "yorn/engine/planning_services.h"
 #include "yorn/engine/quality_services.h"
 #include "yorn/engine/routines.h"
-#include "yorn/engine/units.h"
+#include "yorn/io/units.h"
 
 namespace yorn {
 
@@ -113,6 +114,11 @@ struct Services {
 };
 
 struct EngineState {
+    EngineState() : EngineState(std::cin, std::cout) {}
+    EngineState(std::istream& consoleIn, std::ostream& consoleOut) : units(consoleIn, consoleOut) {}
+    EngineState(const EngineState&) = delete;
+    EngineState& operator=(const EngineState&) = delete;
+
     Comfiles comfiles;
     Location location;
     Time time;
@@ -156,7 +162,7 @@ struct EngineState {
     Com02 com02;
     Com22 com22;
 
-    RunUnits units;
+    Units units;
     Services services;
 
     Routines& call() { return *services.routines; }

@@ -1,10 +1,9 @@
 #include "yorn/engine/step_clock.h"
 
-#include <cstdio>
-
-#include "yorn/engine/console.h"
 #include "yorn/engine/fixed_text.h"
 #include "yorn/engine/state.h"
+#include "yorn/engine/unit_numbers.h"
+#include "yorn/io/output_file.h"
 
 namespace yorn {
 
@@ -21,12 +20,9 @@ void clock(EngineState& s, std::string_view name) {
     timer(c.now);
     float dt = 0.01f * static_cast<float>(c.now - c.start);
     float et = 0.01f * static_cast<float>(c.now - c.last);
-    char buf[80];
-    std::snprintf(buf, sizeof buf, " TIME    DT = %8.2f   ET = %8.2f    ROUTINE %s", dt, et,
-                  fixedWidth(name, 6).c_str());
-    std::string line = buf;
-    writeLine(s.units.console(), line);
-    if (s.units.dbg.isOpen()) writeLine(s.units.dbg.out(), line);
+    std::string line = format("(' TIME    DT = ',F8.2,'   ET = ',F8.2,'    ROUTINE ',A6)", {dt, et, fixedWidth(name, 6)});
+    s.units.console().writeLine(line);
+    if (s.units.isOpen(unit::dbg)) s.units.out(unit::dbg).writeLine(line);
     c.last = c.now;
 }
 
