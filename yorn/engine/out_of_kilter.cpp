@@ -5,9 +5,11 @@
 #include <cstdint>
 #include <cstdlib>
 #include <ostream>
+#include <sstream>
 
 #include "yorn/engine/state.h"
 #include "yorn/engine/trace.h"
+#include "yorn/engine/unit_numbers.h"
 #include "yorn/io/output_file.h"
 
 namespace yorn {
@@ -295,8 +297,10 @@ std::string labelDump(const Com02& net, const Com22& work, int startNode) {
 }
 
 void label(EngineState& s, int startNode) {
-    if (!s.units.dbg.isOpen()) return;
-    s.units.dbg.out() << labelDump(s.com02, s.com22, startNode);
+    if (!s.units.isOpen(unit::dbg)) return;
+    OutputFile& dbg = s.units.out(unit::dbg);
+    std::istringstream lines(labelDump(s.com02, s.com22, startNode));
+    for (std::string line; std::getline(lines, line);) dbg.writeLine(line);
 }
 
 }  // namespace yorn

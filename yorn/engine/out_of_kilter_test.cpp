@@ -2,9 +2,14 @@
 
 #include "yorn/engine/out_of_kilter_networks.h"
 #include "yorn/engine/state.h"
+#include "yorn/engine/unit_numbers.h"
 
 #include <gtest/gtest.h>
 
+#include <unistd.h>
+
+#include <filesystem>
+#include <fstream>
 #include <random>
 #include <sstream>
 #include <vector>
@@ -139,16 +144,26 @@ TEST(OutOfKilter, LabelDump) {
 TEST(OutOfKilter, EngineEntryTracesAndSolves) {
     for (int level : {1, 2}) {
         EngineState st;
-        std::ostringstream dbg;
-        st.units.dbg.attach(dbg);
+        const auto dbgPath = std::filesystem::temp_directory_path() /
+                             ("kilter_dbg_" + std::to_string(level) + "_" + std::to_string(::getpid()) + ".out");
+        st.units.openNew(unit::dbg, dbgPath);
+        auto dbgText = [&] {
+            st.units.out(unit::dbg).flush();
+            std::ifstream in(dbgPath, std::ios::binary);
+            std::stringstream ss;
+            ss << in.rdbuf();
+            return ss.str();
+        };
         st.debug.level = level;
         networks::layout(handNetwork({{{S, n1}, {10, 10, 0}}, {{n1, T}, {0, 100, 3}}}), st.com02, st.com22);
         kilter(st);
         EXPECT_EQ(st.com02.solved, 1);
         EXPECT_EQ(st.com02.flow[2], 10.0);
-        EXPECT_EQ(dbg.str(), level > 1 ? " ENTER -KILTER-\n" : "") << level;
+        EXPECT_EQ(dbgText(), level > 1 ? " ENTER -KILTER-\n" : "") << level;
         label(st, 1);
-        EXPECT_NE(dbg.str().find("STNODE = "), std::string::npos);
+        EXPECT_NE(dbgText().find("STNODE = "), std::string::npos);
+        st.units.close(unit::dbg);
+        std::filesystem::remove(dbgPath);
     }
 }
 
