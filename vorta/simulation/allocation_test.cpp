@@ -138,6 +138,26 @@ TEST_F(AllocationTest, RestrictionIsAppliedAndCountedOnTheLastPassOnly) {
     EXPECT_NEAR(m.DemandByType(1, 1), 20.0, kTight);
 }
 
+TEST_F(AllocationTest, UnrestrictedTypesGetTheirDemandInSystemAnalysis) {
+    Simulation sim(m, ui);
+    sim.setRestriction(std::make_unique<HalfRestriction>());
+    SupplySettings s;
+    s.demandSlot = 4;
+    s.supplySlot = 4;
+    s.failureSlot = 4;
+    s.restrictedInSystemAnalysis = false;
+    for (bool analysis : {true, false}) {
+        m.SysAnalysis = analysis;
+        m.CurrentChannel = 1;
+        double available = 10.0;
+        const SupplyOutcome out = supplyDemand(sim, 1, 1, available, 4.0, s);
+        EXPECT_NEAR(out.supply, analysis ? 4.0 : 2.0, kTight) << analysis;
+    }
+    EXPECT_NEAR(m.SupplyByType(1, 4), 6.0, kTight);
+    EXPECT_NEAR(m.DemandByType(1, 4), 8.0, kTight);
+    EXPECT_NEAR(m.ChannelReturnFlow(1, 1), 0.0, kTight);
+}
+
 struct LossCase {
     const char* name;
     int channel;
