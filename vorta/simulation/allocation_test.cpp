@@ -5,13 +5,13 @@
 #include <vector>
 
 #include "vorta/model/model.h"
+#include "vorta/platform/recording_ui.h"
 #include "vorta/simulation/channel_losses.h"
 #include "vorta/simulation/demand_supply.h"
 #include "vorta/simulation/node_outflows.h"
 #include "vorta/simulation/scenario_builder.h"
 #include "vorta/simulation/simulation.h"
 #include "vorta/simulation/supply_step.h"
-#include "vorta/simulation/test_ui.h"
 
 namespace vorta {
 namespace {
@@ -38,7 +38,7 @@ protected:
         m.PassCount = 5;
     }
     Model m;
-    QuietUi ui;
+    RecordingUi ui;
 };
 
 struct ShortCase {

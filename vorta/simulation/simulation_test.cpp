@@ -9,8 +9,8 @@
 #include <set>
 
 #include "vorta/model/model.h"
+#include "vorta/platform/recording_ui.h"
 #include "vorta/simulation/scenario_builder.h"
-#include "vorta/simulation/test_ui.h"
 
 namespace vorta {
 namespace {
@@ -47,7 +47,7 @@ std::vector<double> cells(const Array2<double>& a) {
 class SimulationTest : public ::testing::Test {
 protected:
     Model m;
-    QuietUi ui;
+    RecordingUi ui;
 };
 
 TEST_F(SimulationTest, Core3FollowsTheHandDerivedMonths) {
@@ -82,6 +82,7 @@ TEST_F(SimulationTest, Core3FollowsTheHandDerivedMonths) {
     EXPECT_EQ(m.MonthOfYear, 1);
     EXPECT_NEAR(m.DemandByType(2, 1), 180.0, kTight);
     EXPECT_NEAR(m.SupplyByType(2, 1), 180.0, kTight);
+    EXPECT_TRUE(ui.calls().empty());  // the loop has no messages of its own
 }
 
 TEST_F(SimulationTest, ReversedNumberingFillsTheDamOnePassLater) {
@@ -408,7 +409,7 @@ protected:
         sim.setRunResults(std::make_unique<FakeResults>(calls));
     }
     Model m;
-    QuietUi ui;
+    RecordingUi ui;
     Calls calls;
 };
 
