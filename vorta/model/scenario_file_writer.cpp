@@ -4,6 +4,7 @@
 #include <string_view>
 
 #include "common/paths.h"
+#include "vorta/model/category_factors.h"
 #include "vorta/model/model.h"
 #include "vorta/platform/pascal_format.h"
 #include "vorta/platform/text_writer.h"
@@ -54,11 +55,20 @@ struct Factor {
     int index;
 };
 constexpr Factor kFactors[] = {
-    {"Rural (direct)", 1},  {"Ecological reserve", 2}, {"Strategic", 3},
-    {"Industrial", 4},      {"Urban", 5},              {"Irrigation (direct)", 6},
-    {"Afforestation", 7},   {"Rural (diffuse)", 8},    {"Irrigation (diffuse)", 9},
-    {"Aliens", 10},         {"Transfer", 11},          {"Dams", 12},
-    {"Return flows", 13},   {"Urban runoff", 17},
+    {"Rural (direct)", kRuralDirectFactor},
+    {"Ecological reserve", kEcoReserveFactor},
+    {"Strategic", kStrategicFactor},
+    {"Industrial", kIndustrialFactor},
+    {"Urban", kUrbanFactor},
+    {"Irrigation (direct)", kIrrigationDirectFactor},
+    {"Afforestation", kAfforestationFactor},
+    {"Rural (diffuse)", kRuralDiffuseFactor},
+    {"Irrigation (diffuse)", kIrrigationDiffuseFactor},
+    {"Aliens", kAliensFactor},
+    {"Transfer", kTransferFactor},
+    {"Dams", kDamsFactor},
+    {"Return flows", kReturnFlowsFactor},
+    {"Urban runoff", kUrbanRunoffFactor},
 };
 
 class Sections {
