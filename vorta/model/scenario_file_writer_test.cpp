@@ -4,7 +4,6 @@
 
 #include <filesystem>
 #include <fstream>
-#include <random>
 #include <sstream>
 #include <string>
 #include <vector>
@@ -12,6 +11,7 @@
 #include "vorta/model/mini3_fixture.h"
 #include "vorta/model/model.h"
 #include "vorta/platform/io_error.h"
+#include "vorta/platform/test_folder.h"
 
 namespace vorta {
 namespace {
@@ -21,13 +21,9 @@ namespace fs = std::filesystem;
 class ScenarioFileWriter : public ::testing::Test {
 protected:
     void SetUp() override {
-        std::random_device rd;
-        dir_ = fs::temp_directory_path() / ("vorta_writer_" + std::to_string(rd()));
-        fs::create_directories(dir_);
         testing::buildMini3(m_);
         m_.InputFilePath = (dir_ / "input.txt").string();
     }
-    void TearDown() override { fs::remove_all(dir_); }
 
     std::string written() {
         WriteInputFile(m_);
@@ -51,7 +47,8 @@ protected:
         return names;
     }
 
-    fs::path dir_;
+    TestFolder folder_{"writer"};
+    const fs::path& dir_ = folder_.path();
     Model m_;
 };
 
