@@ -42,6 +42,11 @@ bool increment(std::string& digits) {
 
 }  // namespace
 
+std::string nonFiniteText(double x) {
+    if (std::isnan(x)) return "NAN";
+    return x < 0 ? "-INF" : "INF";
+}
+
 bool FixedDigits::isZero() const {
     for (char c : integer)
         if (c != '0') return false;

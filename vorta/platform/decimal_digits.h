@@ -23,4 +23,7 @@ struct SignificantDigits {
 };
 SignificantDigits roundSignificant(double x, int count);
 
+// "NAN", "INF" or "-INF", as the number texts show a value that is not finite.
+std::string nonFiniteText(double x);
+
 }  // namespace vorta

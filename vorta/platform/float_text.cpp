@@ -12,11 +12,6 @@ namespace vorta {
 
 namespace {
 
-std::string nonFinite(double x) {
-    if (std::isnan(x)) return "NAN";
-    return x < 0 ? "-INF" : "INF";
-}
-
 std::string exponentText(int exponent, int minDigits, bool plusSign) {
     std::string text = exponent < 0 ? "-" : (plusSign ? "+" : "");
     std::string digits = std::to_string(std::abs(exponent));
@@ -100,7 +95,7 @@ bool numberSyntax(std::string_view t) {
 }  // namespace
 
 std::string floatToStrF(double x, FloatFormat format, int precision, int digits) {
-    if (!std::isfinite(x)) return nonFinite(x);
+    if (!std::isfinite(x)) return nonFiniteText(x);
     precision = std::clamp(precision, 1, 18);
     switch (format) {
         case FloatFormat::General: return general(x, precision, digits);

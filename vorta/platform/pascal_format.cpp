@@ -9,15 +9,6 @@
 
 namespace vorta {
 
-namespace {
-
-std::string nonFinite(double x) {
-    if (std::isnan(x)) return "NAN";
-    return x < 0 ? "-INF" : "INF";
-}
-
-}  // namespace
-
 std::string formatStr(std::string_view s, int width) {
     std::string out;
     if (width > 0 && static_cast<std::size_t>(width) > s.size())
@@ -31,7 +22,7 @@ std::string formatInt(long long i, int width) {
 }
 
 std::string formatReal(double x, int width, int decimals) {
-    if (!std::isfinite(x)) return formatStr(nonFinite(x), width);
+    if (!std::isfinite(x)) return formatStr(nonFiniteText(x), width);
     FixedDigits d = roundFixed(x, std::max(decimals, 0));
     std::string text;
     // A value that rounds to zero carries no sign.
@@ -45,7 +36,7 @@ std::string formatReal(double x, int width, int decimals) {
 }
 
 std::string formatRealSci(double x, int width) {
-    if (!std::isfinite(x)) return formatStr(nonFinite(x), width);
+    if (!std::isfinite(x)) return formatStr(nonFiniteText(x), width);
     // An extended real carries 18 significant digits; more would print the double's noise.
     int decimals = std::clamp(width - 9, 1, 17);
     SignificantDigits d = roundSignificant(x, decimals + 1);
