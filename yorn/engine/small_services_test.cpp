@@ -7,6 +7,7 @@
 #include <fstream>
 #include <sstream>
 
+#include "yorn/engine/console.h"
 #include "yorn/engine/dimension_check.h"
 #include "yorn/engine/number_text.h"
 #include "yorn/engine/state.h"
@@ -111,6 +112,40 @@ TEST(DimensionCheck, LongTextsAreCut) {
     EXPECT_NE(c.console.str().find("  DESCRIPTION    : " + std::string(50, 'd') + "\n"), std::string::npos);
     EXPECT_NE(c.console.str().find("  VARIABLE NAME  :VARIAB\n"), std::string::npos);
     EXPECT_NE(c.console.str().find("  PARAMETER NAME :PARAME\n"), std::string::npos);
+}
+
+}  // namespace
+}  // namespace yorn
+
+namespace yorn {
+namespace {
+
+TEST(DatOrConsole, ConsoleUntilDatOutOpens) {
+    Captured c;
+    toDatOrConsole(c.s, {" WARNING ONE"});
+    const auto datPath = c.dbgPath.string() + ".dat";
+    c.s.units.openNew(91, datPath);
+    toDatOrConsole(c.s, {" WARNING TWO"});
+    c.s.units.close(91);
+    std::ifstream in(datPath);
+    std::string dat((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+    std::filesystem::remove(datPath);
+    EXPECT_EQ(c.console.str(), " WARNING ONE\n");
+    EXPECT_EQ(dat, " WARNING TWO\n");
+}
+
+TEST(NullPlanning, InitalPutsEveryChannelInServiceAndEveryReservoirPresent) {
+    EngineState s;
+    s.com04.channelCount = 3;
+    s.com03.reservoirCount = 2;
+    NullPlanningServices planning;
+    planning.inital(s);
+    for (int k = 1; k <= 3; ++k) EXPECT_EQ(s.com15.inService[k], 1);
+    for (int r = 1; r <= 2; ++r) EXPECT_EQ(s.com03.present[r], 1);
+    EXPECT_EQ(planning.groupCount(s), 0);
+    int c = 0, first = 1;
+    NullMonthServices().ensta(s, c, first);
+    EXPECT_EQ(c, 1);
 }
 
 }  // namespace

@@ -41,6 +41,8 @@
 //   deb2       full supply, dead and zero storage volumes per reservoir
 //   com03      node and storage-reservoir counts, present flags, full supply, dead, zero levels
 //   com04      channel and penalty-structure counts
+//   com05      power channels and companions
+//   pumpsi     pumping channels, head and efficiency
 //   com14      control structure count
 //   com15      zone count and split zone; channel service flags
 //   com17      current and initial reservoir levels
@@ -60,6 +62,7 @@
 #include "yorn/engine/blocks/com02.h"
 #include "yorn/engine/blocks/com03.h"
 #include "yorn/engine/blocks/com04.h"
+#include "yorn/engine/blocks/com05.h"
 #include "yorn/engine/blocks/com11.h"
 #include "yorn/engine/blocks/com12.h"
 #include "yorn/engine/blocks/com14.h"
@@ -92,6 +95,7 @@
 #include "yorn/engine/blocks/parm.h"
 #include "yorn/engine/blocks/pdate.h"
 #include "yorn/engine/blocks/prtopt.h"
+#include "yorn/engine/blocks/pumpsi.h"
 #include "yorn/engine/blocks/stdat.h"
 #include "yorn/engine/blocks/stochc.h"
 #include "yorn/engine/blocks/stochi.h"
@@ -155,6 +159,8 @@ struct EngineState {
     Deb2 deb2;
     Com03 com03;
     Com04 com04;
+    Com05 com05;
+    Pumpsi pumpsi;
     Com14 com14;
     Com15 com15;
     Com17 com17;

@@ -13,6 +13,7 @@ struct Com23 {
     int debugFirst = 0;     // debug window, month counter of the sequence
     int debugLast = 0;
     int runDebug = 0;
+    int summaryMonth = 0;   // the month number the summaries use
     Array1<double> days = Array1<double>(13);  // by calendar month, January first
     double yearDays = 0;
     double monthDays = 0;

@@ -11,6 +11,7 @@ struct Csdatb {
     int count = 0;  // at most 5
     Array1<int> channel;
     Array1<double> limit;
+    Array1<int> pullCount;
     Array1<int> parameter;
     Array1<int> type;
     Array1<std::vector<int>> pullChannel;

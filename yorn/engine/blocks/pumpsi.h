@@ -1,0 +1,15 @@
+#pragma once
+// Pumping channels of f03.dat with their two reals (pumping head and efficiency).
+
+#include "yorn/engine/arrays.h"
+
+namespace yorn {
+
+struct Pumpsi {
+    int count = 0;
+    Array1<int> channel;
+    Array1<double> head;
+    Array1<double> efficiency;
+};
+
+}  // namespace yorn
