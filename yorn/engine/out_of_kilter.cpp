@@ -36,6 +36,10 @@ void setLabel(const Com02& net, Com22& work, int node, int from, int arc, double
     work.scanEntry[node] = net.nodeFirst[node];
 }
 
+// The flow is off the bound by more than kstats' tolerance of that bound.
+inline bool belowUpper(double x, double u) { return (u - x) / (std::fabs(u) + 1.0) >= kInKilter; }
+inline bool aboveLower(double x, double l) { return (x - l) / (std::fabs(l) + 1.0) >= kInKilter; }
+
 // Reduced cost of arc k (ecost's rule), for the inner loops.
 inline double reducedCost(const double* cost, const double* price, const int* tail, const int* head, int k) {
     const double c = cost[k] + price[tail[k]] - price[head[k]];
@@ -207,11 +211,13 @@ int pibump(Com02& net, Com22& work, int& node) {
             intran(net, net.element[p], first, count);
             for (int a = first + 1; a <= first + count; ++a) {
                 if (a == k) continue;
+                // Room to move is judged as kstats judges a bound, so an arc that counts as
+                // at its bound can never ask for a step against its reduced cost.
                 const bool intoCut = net.head[a] == i;
                 if (net.head[a] == j) {
-                    if (!(net.flow[a] < net.upper[a])) continue;
+                    if (!belowUpper(net.flow[a], net.upper[a])) continue;
                 } else if (intoCut) {
-                    if (!(net.flow[a] > net.lower[a])) continue;
+                    if (!aboveLower(net.flow[a], net.lower[a])) continue;
                 } else {
                     continue;
                 }

@@ -8,6 +8,7 @@
 
 #include <unistd.h>
 
+#include <cmath>
 #include <filesystem>
 #include <fstream>
 #include <random>
@@ -255,6 +256,70 @@ TEST(OutOfKilter, RandomNetworksAgainstNetworkSimplex) {
     EXPECT_GT(infeasible, 30);
     EXPECT_LT(infeasible, 200);
     EXPECT_GT(warmSolves, 150);
+}
+
+// Bounds in tenths: flows then sum with rounding, and an arc can be at its bound by kstats'
+// tolerance while a few units of the last place below it.
+Network inTenths(Network n) {
+    for (auto& c : n.channels)
+        for (auto& s : c.segments) {
+            s.lower /= 10;
+            s.upper /= 10;
+        }
+    for (auto& zones : n.reservoirs)
+        for (auto& z : zones)
+            if (z.upper != kBig) z.upper /= 10;
+    return n;
+}
+
+Network timesTen(Network n) {
+    for (auto& c : n.channels)
+        for (auto& s : c.segments) {
+            s.lower = std::round(s.lower * 10);
+            s.upper = std::round(s.upper * 10);
+        }
+    for (auto& zones : n.reservoirs)
+        for (auto& z : zones)
+            if (z.upper != kBig) z.upper = std::round(z.upper * 10);
+    return n;
+}
+
+TEST(OutOfKilter, FractionalBoundsAgainstNetworkSimplex) {
+    for (unsigned seed = 1; seed <= 2000; ++seed) {
+        SCOPED_TRACE("seed " + std::to_string(seed));
+        std::mt19937 rng(seed);
+        const Network n = inTenths(networks::randomNetwork(rng));
+        Solver s(n);
+        kilter(s.net, s.work);
+        const auto best = networks::Simplex(timesTen(n)).run();
+        ASSERT_EQ(s.net.solved == 1, best.has_value());
+        if (!best) continue;
+        expectOptimal(s.net);
+        EXPECT_NEAR(networks::totalCost(s.net), static_cast<double>(*best) / 10, 1e-9 * (1 + std::fabs(*best)));
+    }
+}
+
+TEST(OutOfKilter, ArcAtItsBoundByToleranceSetsNoStep) {
+    // Reservoir R's one zone arc has nowhere to go and is repaired by a price step alone.
+    // Later the flow on n -> T comes to rest a unit of the last place below its upper bound
+    // (in kilter by kstats); read as room to rise it would give a negative price step that
+    // leaves arcs already passed out of kilter, and the solve would end as solved but dear.
+    constexpr int R = 1, n = 2, sink = 3, source = 4;
+    Network net;
+    net.internalNodes = 2;
+    net.zoneCount = 1;
+    net.channels.push_back({n, sink, {{0, 0.8, -4, false}, {0, 2.4, -32, true}}});
+    net.channels.push_back({source, n, {{0, 1.6, -4, true}, {0, 0.8, 0, false}}});
+    net.reservoirs.push_back({{0, 1.8, -20, true}});
+    Solver s(net);
+    kilter(s.net, s.work);
+    ASSERT_EQ(s.net.solved, 1);
+    expectOptimal(s.net);
+    const std::vector<double> flows{0.8, 2.4, 1.6, 0, 0, 1.6};
+    for (int k = 1; k <= 6; ++k) EXPECT_NEAR(s.net.flow[k], flows[k - 1], 1e-12) << "arc " << k;
+    EXPECT_NEAR(networks::totalCost(s.net), -86.4, 1e-9);
+    EXPECT_EQ(s.net.head[5], sink);
+    EXPECT_EQ(s.net.tail[5], R);
 }
 
 TEST(OutOfKilter, RoundCapEndsUnsolved) {
