@@ -7,7 +7,7 @@
 namespace vorta {
 
 struct Model;
-struct DataModule;
+class DataModule;
 
 class DataCaptureServices {
 public:

@@ -1,7 +1,7 @@
 #pragma once
-// The program's tables (the system's DataModule1): one table object per catalogue entry, the
-// scenario tables first, all closed until a reader or editor opens them, kept until the program
-// ends.
+// The data module: one table object per catalogue entry, all closed until a reader or an editor
+// opens one. The scenario tables point at the open scenario's folder, the national ones at the
+// data folder. A copy holds its own closed tables on the same folders.
 
 #include <memory>
 #include <string_view>
@@ -11,15 +11,25 @@
 
 namespace vorta {
 
-struct DataModule {
+class DataModule {
+public:
     DataModule();
+    DataModule(const DataModule& other);
+    DataModule& operator=(const DataModule& other);
+    DataModule(DataModule&&) noexcept = default;
+    DataModule& operator=(DataModule&&) noexcept = default;
+    ~DataModule() = default;
 
-    // By the data module's name of the table (`Nodes`, `WR90`), whatever the case; an unknown
-    // name is an error naming it.
+    // By component name (`Nodes`, `WR90`), whatever the case; an unknown name is an error.
     Table& table(std::string_view component);
+    // In catalogue order: the 32 scenario tables, and the 15 national ones in the order they are
+    // pointed at the data folder.
+    std::vector<Table*> scenarioTables();
+    std::vector<Table*> nationalTables();
+    std::vector<Table*> allTables();
 
-    std::vector<std::unique_ptr<Table>> scenarioTables;
-    std::vector<std::unique_ptr<Table>> nationalTables;
+private:
+    std::vector<std::unique_ptr<Table>> tables_;
 };
 
 }  // namespace vorta
