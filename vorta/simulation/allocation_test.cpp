@@ -343,6 +343,24 @@ TEST_F(AllocationTest, ASpillBeforeOtherChannelsLeavesThemTheWaterAtTheSpillLeve
     EXPECT_EQ(available, 95.0);
 }
 
+TEST_F(AllocationTest, TwoSpillChannelsSpillOnceIntoSlotEight) {
+    ScenarioBuilder b(m, 2000, 2000);
+    b.node("Dam");
+    b.node("Below");
+    b.dam(1, 100.0, 10.0, 0.0, 1.0);
+    b.channel(1, "SPL", 1, 2, 3);
+    b.channel(2, "SPL", 1, 2);  // the higher number is the node's slot 8
+    b.build();
+    ASSERT_EQ(m.NodeOutChannels(1, 8), 2);
+    Simulation sim(m, ui);
+    double available = 104.0;
+    sim.AllocateNode(1, 1, available);
+    EXPECT_EQ(m.ChannelFlow(2, 1), 4.0);
+    EXPECT_EQ(m.ChannelFlow(1, 1), 0.0);
+    EXPECT_EQ(m.NodeSpill(1, 1), 4.0);
+    EXPECT_EQ(available, 100.0);
+}
+
 TEST_F(AllocationTest, ReserveStepsRunInLaterPassesOnlyWithTheEcologicalFactor) {
     Simulation sim(m, ui);
     sim.setReserveRequirement(std::make_unique<FixedReserve>(4.0));

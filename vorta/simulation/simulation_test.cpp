@@ -160,6 +160,14 @@ struct NodeCase {
     double spill, storage, netEvaporation, urbanRunoff, developedInflow;
 };
 
+// A run-of-river node with 2 km2 of town, 25 % of it impervious.
+void urbanNode(Model& m, double rain) {
+    m.NodeFSC[1] = 0.0;
+    m.NodeUrbanArea[1] = 2.0;
+    m.NodeImperviousPct[1] = 25.0;
+    m.NodeRainfall(1, 1) = rain;
+}
+
 const NodeCase kNodeCases[] = {
     {"spill 1.0, E -0.3",
      [](Model& m) {
@@ -174,22 +182,9 @@ const NodeCase kNodeCases[] = {
      },
      0.0, 99.5, -1.5, 0.0, 1.0},
     {"rain on a full dam spills", [](Model& m) { m.NodeRainfall(1, 1) = 30.0; }, 0.3, 100.0, 0.3, 0.0, 0.0},
-    {"urban runoff 50 mm on 2 km2 at 25 %",
-     [](Model& m) {
-         m.NodeFSC[1] = 0.0;
-         m.NodeUrbanArea[1] = 2.0;
-         m.NodeImperviousPct[1] = 25.0;
-         m.NodeRainfall(1, 1) = 50.0;
-     },
-     0.015, 0.0, 0.0, 0.015, 0.0},
-    {"urban runoff 20 mm",
-     [](Model& m) {
-         m.NodeFSC[1] = 0.0;
-         m.NodeUrbanArea[1] = 2.0;
-         m.NodeImperviousPct[1] = 25.0;
-         m.NodeRainfall(1, 1) = 20.0;
-     },
-     0.0, 0.0, 0.0, 0.0, 0.0},
+    {"urban runoff 50 mm on 2 km2 at 25 %", [](Model& m) { urbanNode(m, 50.0); }, 0.015, 0.0, 0.0, 0.015,
+     0.0},
+    {"urban runoff 20 mm", [](Model& m) { urbanNode(m, 20.0); }, 0.0, 0.0, 0.0, 0.0, 0.0},
     {"zero start storage evaporates nothing",
      [](Model& m) {
          m.ResOp = true;
