@@ -208,6 +208,11 @@ Format Format::parse(std::string_view text) {
     return f;
 }
 
+void formatItemError(const Format& format, std::size_t item, const std::string& fileName) {
+    throw RunStop("FORMAT ERROR: item " + std::to_string(item + 1) + " does not suit its edit descriptor in \"" +
+                  format.text() + "\", file '" + fileName + "'");
+}
+
 const Format& FormatCache::get(std::string_view text) {
     auto it = formats_.find(text);
     if (it == formats_.end()) it = formats_.emplace(std::string(text), Format::parse(text)).first;

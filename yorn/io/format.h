@@ -44,6 +44,33 @@ private:
     std::string text_;
 };
 
+// An item that does not suit its edit descriptor: RunStop naming the format and the file.
+[[noreturn]] void formatItemError(const Format& format, std::size_t item, const std::string& fileName);
+
+// Format control over `count` items: step(&edit, item) for each edit in turn (a data edit
+// gets the index of the item it takes), and step(nullptr, item) where the end of the format
+// with items left starts a new record before reversion. Ends at the first data edit without
+// an item, or when a step returns false (the walk then returns false). A format without data
+// edits must not be given items.
+template <class Step>
+bool walkFormat(const Format& format, std::size_t count, Step&& step) {
+    const auto& edits = format.edits();
+    std::size_t item = 0;
+    std::size_t i = 0;
+    while (true) {
+        if (i == edits.size()) {
+            if (item == count || !format.hasData()) return true;
+            if (!step(static_cast<const Edit*>(nullptr), item)) return false;
+            i = format.reversion();
+            continue;
+        }
+        const Edit& e = edits[i++];
+        if (e.isData() && item == count) return true;
+        if (!step(&e, item)) return false;
+        if (e.isData()) ++item;
+    }
+}
+
 // Formats by their text, so a reader or report that repeats a format parses it once.
 class FormatCache {
 public:

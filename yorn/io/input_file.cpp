@@ -54,11 +54,7 @@ IoResult InputFile::badData(std::size_t item, std::string_view value, const char
                                    std::to_string(record_)};
 }
 
-void InputFile::mismatch(const Format& format, const Edit& edit, std::size_t item) const {
-    static_cast<void>(edit);
-    throw RunStop("FORMAT ERROR: item " + std::to_string(item + 1) + " does not suit its edit descriptor in \"" +
-                  format.text() + "\", file '" + name_ + "'");
-}
+void InputFile::mismatch(const Format& format, std::size_t item) const { formatItemError(format, item, name_); }
 
 IoResult InputFile::readLine(std::string& line) {
     if (!nextRecord(line)) return endOfFile();
@@ -80,20 +76,18 @@ IoResult InputFile::read(const Format& format, const InList& items) {
         pos += static_cast<std::size_t>(w);
         return f;
     };
-    const auto& edits = format.edits();
-    std::size_t item = 0;
-    std::size_t i = 0;
-    while (true) {
-        if (i == edits.size()) {
-            if (item == items.size()) break;
-            if (!format.hasData()) mismatch(format, Edit{}, item);
-            if (!nextRecord(rec)) return endOfFile();
+    if (items.size() > 0 && !format.hasData()) mismatch(format, 0);
+    IoResult result;
+    walkFormat(format, items.size(), [&](const Edit* ep, std::size_t item) {
+        if (!ep || ep->kind == Edit::Slash) {
+            if (!nextRecord(rec)) {
+                result = endOfFile();
+                return false;
+            }
             pos = 0;
-            i = format.reversion();
-            continue;
+            return true;
         }
-        const Edit& e = edits[i++];
-        if (e.isData() && item == items.size()) break;
+        const Edit& e = *ep;
         switch (e.kind) {
             case Edit::X:
                 pos += static_cast<std::size_t>(e.w);
@@ -102,12 +96,10 @@ IoResult InputFile::read(const Format& format, const InList& items) {
                 pos += e.text.size();
                 break;
             case Edit::Slash:
-                if (!nextRecord(rec)) return endOfFile();
-                pos = 0;
                 break;
             case Edit::A: {
                 const InItem& it = items[item];
-                if (it.kind != ItemKind::Text) mismatch(format, e, item);
+                if (it.kind != ItemKind::Text) mismatch(format, item);
                 int len = it.length < 0 ? -1 : it.textLength();
                 int w = e.w;
                 if (w < 0) {
@@ -130,34 +122,36 @@ IoResult InputFile::read(const Format& format, const InList& items) {
             case Edit::D:
             case Edit::G: {
                 const InItem& it = items[item];
+                std::string f = field(e.w);
                 if (e.kind == Edit::G && it.kind == ItemKind::Text) {
-                    std::string f = field(e.w);
                     int len = it.length < 0 ? -1 : it.textLength();
                     if (len >= 0 && e.w > len) f.erase(0, static_cast<std::size_t>(e.w - len));
                     it.setText(f);
                     break;
                 }
-                std::string f = field(e.w);
                 bool good = true;
                 const char* what = "real";
                 if (it.kind == ItemKind::Integer) {
-                    if (e.kind != Edit::I && e.kind != Edit::G) mismatch(format, e, item);
+                    if (e.kind != Edit::I && e.kind != Edit::G) mismatch(format, item);
                     good = readIntegerField(f, *static_cast<int*>(it.target));
                     what = "integer";
                 } else if (e.kind == Edit::I || it.kind == ItemKind::Text) {
-                    mismatch(format, e, item);
+                    mismatch(format, item);
                 } else if (it.kind == ItemKind::Real) {
                     good = readRealField(f, e.d, *static_cast<float*>(it.target));
                 } else {
                     good = readRealField(f, e.d, *static_cast<double*>(it.target));
                 }
-                if (!good) return badData(item, f, what);
+                if (!good) {
+                    result = badData(item, f, what);
+                    return false;
+                }
                 break;
             }
         }
-        if (e.isData()) ++item;
-    }
-    return {};
+        return true;
+    });
+    return result;
 }
 
 }  // namespace yorn

@@ -60,7 +60,7 @@ private:
     bool nextRecord(std::string& line);
     IoResult endOfFile() const;
     IoResult badData(std::size_t item, std::string_view value, const char* what) const;
-    [[noreturn]] void mismatch(const Format& format, const Edit& edit, std::size_t item) const;
+    [[noreturn]] void mismatch(const Format& format, std::size_t item) const;
 
     std::unique_ptr<std::istream> owned_;
     std::istream* in_ = nullptr;

@@ -11,8 +11,7 @@ namespace yorn {
 namespace {
 
 [[noreturn]] void mismatch(const Format& format, std::size_t item, const std::string& fileName) {
-    throw RunStop("FORMAT ERROR: item " + std::to_string(item + 1) + " does not suit its edit descriptor in \"" +
-                  format.text() + "\", file '" + fileName + "'");
+    formatItemError(format, item, fileName);
 }
 
 double realValue(const OutItem& it) { return it.kind == ItemKind::Real ? static_cast<double>(it.r) : it.d; }
@@ -62,30 +61,18 @@ std::string formatRecords(const Format& format, const OutList& items, const std:
         rec.clear();
         pos = 0;
     };
-    const auto& edits = format.edits();
-    std::size_t item = 0;
-    std::size_t i = 0;
-    while (true) {
-        if (i == edits.size()) {
-            if (item == items.size()) break;
-            if (!format.hasData()) mismatch(format, item, fileName);
+    if (items.size() > 0 && !format.hasData()) mismatch(format, 0, fileName);
+    walkFormat(format, items.size(), [&](const Edit* e, std::size_t item) {
+        if (!e || e->kind == Edit::Slash)
             endRecord();
-            i = format.reversion();
-            continue;
-        }
-        const Edit& e = edits[i++];
-        if (e.isData()) {
-            if (item == items.size()) break;
-            put(convert(e, items[item], format, item, fileName));
-            ++item;
-        } else if (e.kind == Edit::X) {
-            pos += static_cast<std::size_t>(e.w);
-        } else if (e.kind == Edit::Slash) {
-            endRecord();
-        } else {
-            put(e.text);
-        }
-    }
+        else if (e->isData())
+            put(convert(*e, items[item], format, item, fileName));
+        else if (e->kind == Edit::X)
+            pos += static_cast<std::size_t>(e->w);
+        else
+            put(e->text);
+        return true;
+    });
     endRecord();
     return out;
 }
