@@ -85,7 +85,8 @@ IoResult InputFile::readList(const InList& items) {
             bool star = false;
             if (p > pos && p < rec.size() && rec[p] == '*') {
                 star = true;
-                repeat = std::stoi(rec.substr(pos, std::min<std::size_t>(p - pos, 9)));
+                if (p - pos > 6) return badData(k, rec.substr(pos, p + 1 - pos), "repeat count");
+                repeat = std::stoi(rec.substr(pos, p - pos));
                 if (repeat <= 0) return badData(k, rec.substr(pos, p + 1 - pos), "repeat count");
                 pos = p + 1;
             }

@@ -62,7 +62,7 @@ TEST(ListInput, ContinuesOverLinesThenDropsTheRest) {
 }
 
 TEST(ListInput, BadValuesNameFileAndRecord) {
-    for (const char* line : {"1.5", "X", "'7'", "1e3", "3*"}) {
+    for (const char* line : {"1.5", "X", "'7'", "1e3", "0*5", "3*"}) {
         InputFile f = InputFile::fromText(std::string("0\n") + line + "\n8\n", "f06.dat");
         int skip = 0, k = -1;
         ASSERT_TRUE(f.readList({skip}).ok());

@@ -2,6 +2,7 @@
 
 #include <fstream>
 #include <sstream>
+#include <utility>
 
 #include "yorn/io/edit_output.h"
 #include "yorn/io/run_stop.h"
@@ -117,8 +118,33 @@ OutputFile OutputFile::create(const std::filesystem::path& path) {
 OutputFile::OutputFile(std::ostream& out, std::string name, bool flushEach)
     : out_(&out), name_(std::move(name)), flushEach_(flushEach) {}
 
-OutputFile::OutputFile(OutputFile&&) noexcept = default;
-OutputFile& OutputFile::operator=(OutputFile&&) noexcept = default;
+// A moved-from file lets go of its stream, so its destructor touches nothing.
+OutputFile::OutputFile(OutputFile&& o) noexcept
+    : owned_(std::move(o.owned_)),
+      out_(std::exchange(o.out_, nullptr)),
+      name_(std::move(o.name_)),
+      pending_(std::move(o.pending_)),
+      flushEach_(o.flushEach_),
+      formats_(std::move(o.formats_)) {}
+
+OutputFile& OutputFile::operator=(OutputFile&& o) noexcept {
+    if (this != &o) {
+        if (out_) {
+            try {
+                finish();
+            } catch (...) {
+                // The old stream failed at close-down; the new one takes its place anyway.
+            }
+        }
+        owned_ = std::move(o.owned_);
+        out_ = std::exchange(o.out_, nullptr);
+        name_ = std::move(o.name_);
+        pending_ = std::move(o.pending_);
+        flushEach_ = o.flushEach_;
+        formats_ = std::move(o.formats_);
+    }
+    return *this;
+}
 
 OutputFile::~OutputFile() {
     if (!out_) return;

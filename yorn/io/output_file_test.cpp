@@ -107,3 +107,21 @@ TEST(OutputFile, CreateTruncates) {
 
 }  // namespace
 }  // namespace yorn
+
+namespace yorn {
+namespace {
+
+TEST(OutputFile, MovedFileWritesOnceAndEndsAPromptOnce) {
+    std::ostringstream s;
+    {
+        OutputFile a(s, "console");
+        a.prompt("?");
+        OutputFile b(std::move(a));
+        b.writeLine(" yes");
+        b.prompt("!");
+    }
+    EXPECT_EQ(s.str(), "? yes\n!\n");
+}
+
+}  // namespace
+}  // namespace yorn
