@@ -9,6 +9,7 @@ namespace vorta {
 
 Application::Application() {
     ui.setParentWidget(&view);
+    form.boundary().afterCommand = [this] { ui.endBusy(); };
     registerWindows(*this);
     startUp(model, form);
     view.refresh();

@@ -7,28 +7,34 @@ namespace vorta {
 
 namespace {
 
-class RunFlagsGuard {
+// Puts back what a command may leave behind, on every exit of the outermost command.
+class CommandScope {
 public:
-    RunFlagsGuard(Model& m, Ui& ui) : m_(m), ui_(ui), stochasticRun_(m.StochasticRun) {}
-    ~RunFlagsGuard() {
-        m_.StochasticRun = stochasticRun_;
-        ui_.endBusy();
+    CommandScope(Model& m, std::function<void()>& after, int& depth)
+        : m_(m), after_(after), depth_(depth), stochasticRun_(m.StochasticRun) {
+        ++depth_;
     }
-    RunFlagsGuard(const RunFlagsGuard&) = delete;
-    RunFlagsGuard& operator=(const RunFlagsGuard&) = delete;
+    ~CommandScope() {
+        if (--depth_ != 0) return;
+        m_.StochasticRun = stochasticRun_;
+        if (after_) after_();
+    }
+    CommandScope(const CommandScope&) = delete;
+    CommandScope& operator=(const CommandScope&) = delete;
 
 private:
     Model& m_;
-    Ui& ui_;
+    std::function<void()>& after_;
+    int& depth_;
     bool stochasticRun_;
 };
 
 }  // namespace
 
-bool runCommandGuarded(Model& m, Ui& ui, const std::function<void()>& handler) {
+bool CommandBoundary::run(const std::function<void()>& handler) {
     std::string error;
     {
-        RunFlagsGuard guard(m, ui);
+        CommandScope scope(m_, afterCommand, depth_);
         try {
             handler();
             return true;
@@ -37,9 +43,10 @@ bool runCommandGuarded(Model& m, Ui& ui, const std::function<void()>& handler) {
         } catch (...) {
             error = "Unknown error";
         }
+        // the hourglass the failed handler left on
+        if (depth_ == 1) ui_.endBusy();
     }
-    // shown after the cursor is back, so the box is not under an hourglass
-    ui.message(error);
+    ui_.message(error);
     return false;
 }
 

@@ -2,7 +2,6 @@
 
 #include <utility>
 
-#include "vorta/app/command_boundary.h"
 
 namespace vorta {
 
@@ -18,7 +17,7 @@ void hide(Control& c) { c.visible = false; }
 }  // namespace
 
 TMainForm::TMainForm(Model& m, Ui& ui, LogMemo& memo, WindowRegistry& windows)
-    : Memo1(memo), Menu(buildMainMenu()), m_(m), ui_(ui), windows_(windows) {
+    : Memo1(memo), Menu(buildMainMenu()), m_(m), ui_(ui), windows_(windows), boundary_(m, ui) {
     Memo1.lines = {"Vorta Vesion 3.4, Dec 2012"};
 
     bind(cbRecce, "Reconnaissance", m.Recce);
@@ -58,7 +57,7 @@ bool TMainForm::commandAvailable(const std::string& id) const {
     return item && item->enabled && hasCommand(id);
 }
 
-bool TMainForm::runGuarded(const std::function<void()>& handler) { return runCommandGuarded(m_, ui_, handler); }
+bool TMainForm::runGuarded(const std::function<void()>& handler) { return boundary_.run(handler); }
 
 bool TMainForm::runCommand(const std::string& id) {
     auto it = commands_.find(id);

@@ -6,6 +6,7 @@
 #include <map>
 #include <string>
 
+#include "vorta/app/command_boundary.h"
 #include "vorta/app/controls.h"
 #include "vorta/app/menu_tree.h"
 #include "vorta/app/window_registry.h"
@@ -69,6 +70,8 @@ public:
     void keyPress(EditBox& box, char key);
     void listClick(ListBox& list, int index);
 
+    CommandBoundary& boundary() { return boundary_; }
+
     // The view's part in closing the window (set by the view).
     std::function<void()> closeWindow;
 
@@ -87,6 +90,7 @@ private:
     Model& m_;
     Ui& ui_;
     WindowRegistry& windows_;
+    CommandBoundary boundary_;
     std::map<std::string, std::function<void()>> commands_;
 };
 

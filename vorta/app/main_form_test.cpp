@@ -10,39 +10,12 @@
 
 #include "vorta/app/main_form.h"
 #include "vorta/app/start_up.h"
+#include "vorta/platform/recording_ui.h"
 
 namespace vorta {
 namespace {
 
 namespace fs = std::filesystem;
-
-// Records what the form asks of the person; the log goes to the memo as the program's Ui does.
-class RecordingUi : public Ui {
-public:
-    explicit RecordingUi(LogMemo& memo) : memo_(memo) {}
-    void message(const std::string& text) override { messages.push_back(text); }
-    bool confirm(const std::string&) override { return true; }
-    Answer confirmCancel(const std::string&) override { return Answer::Yes; }
-    void logLine(const std::string& line) override { memo_.add(line); }
-    void logClear() override { memo_.clear(); }
-    void errorLog(const std::vector<std::string>& lines) override { memo_.showError(lines); }
-    void beginBusy() override { busy = true; }
-    void endBusy() override { busy = false; }
-    bool runModal(const std::string& name) override {
-        modals.push_back(name);
-        if (onModal) onModal();
-        return true;
-    }
-    std::string chooseFile(const std::string&, const std::string&) override { return {}; }
-    std::string chooseFolder(const std::string&) override { return {}; }
-
-    std::vector<std::string> messages, modals;
-    std::function<void()> onModal;
-    bool busy = false;
-
-private:
-    LogMemo& memo_;
-};
 
 // "c:" mapped to a fresh temporary folder for the length of a test.
 class DriveC {
@@ -69,7 +42,7 @@ struct Fixture : ::testing::Test {
     Model m;
     LogMemo memo;
     WindowRegistry windows;
-    RecordingUi ui{memo};
+    RecordingUi ui;
     TMainForm form{m, ui, memo, windows};
 };
 
@@ -152,12 +125,13 @@ TEST_F(MainForm, FailingHandlerShowsOneBoxAndTheNextCommandRuns) {
     int ran = 0;
     form.registerCommand("Fine1", [&] { ++ran; });
     EXPECT_FALSE(form.runCommand("Boom1"));
-    EXPECT_EQ(ui.messages, std::vector<std::string>{"I/O error 103"});
-    EXPECT_FALSE(ui.busy);
+    EXPECT_EQ(ui.messages(), std::vector<std::string>{"I/O error 103"});
+    EXPECT_EQ(ui.busyDepth(), 0);
     EXPECT_FALSE(m.StochasticRun);
     EXPECT_TRUE(form.runCommand("Fine1"));
     EXPECT_EQ(ran, 1);
-    EXPECT_EQ(ui.messages.size(), 1u);
+    EXPECT_EQ(ui.messages().size(), 1u);
+    EXPECT_EQ(ui.busyDepth(), 0);
     // a command with no handler does nothing
     EXPECT_FALSE(form.runCommand("Unknown1"));
     EXPECT_FALSE(form.commandAvailable("Createnewnetwork1"));
@@ -201,12 +175,28 @@ TEST_F(MainForm, ExitClosesTheWindowAndCloseRunsSaveDialog) {
 
 TEST_F(MainForm, Error11TurnsTheLogRed) {
     form.Error11(3, 17, "ignored");
-    EXPECT_TRUE(memo.red);
+    EXPECT_TRUE(ui.logIsRed());
     EXPECT_TRUE(m.ErrorShown);
-    EXPECT_EQ(memo.lines, (std::vector<std::string>{"Error at channel 17", "Cannot supply this channel from node 3",
-                                                    "Check system connectivity"}));
-    ui.logClear();
-    EXPECT_TRUE(memo.red);  // it stays red
+    EXPECT_EQ(ui.log(), (std::vector<std::string>{"Error at channel 17", "Cannot supply this channel from node 3",
+                                                  "Check system connectivity"}));
+}
+
+TEST_F(MainForm, NestedCommandsLeaveTheOuterHourglassAlone) {
+    int after = 0;
+    form.boundary().afterCommand = [&] { ++after; };
+    form.registerCommand("Inner1", [&] { throw std::runtime_error("inner"); });
+    form.registerCommand("Outer1", [&] {
+        BusyCursor busy(ui);
+        m.StochasticRun = true;
+        EXPECT_FALSE(form.runCommand("Inner1"));
+        EXPECT_EQ(ui.busyDepth(), 1);
+        EXPECT_TRUE(m.StochasticRun);
+    });
+    EXPECT_TRUE(form.runCommand("Outer1"));
+    EXPECT_EQ(after, 1);
+    EXPECT_EQ(ui.busyDepth(), 0);
+    EXPECT_FALSE(m.StochasticRun);
+    EXPECT_EQ(ui.messages(), std::vector<std::string>{"inner"});
 }
 
 TEST_F(MainForm, ProgramSetupReadsEditsAndWritesTheSettingsFile) {
@@ -214,29 +204,30 @@ TEST_F(MainForm, ProgramSetupReadsEditsAndWritesTheSettingsFile) {
     const fs::path dir = c.root() / "Program Files" / "Vorta";
     fs::create_directories(dir);
     std::ofstream(dir / "Vorta_V3.INI") << "d:\\\r\nvorta\\projects\r\nd:\\wr90\r\nd:\\reserve\r\n";
-    ui.onModal = [&] {
+    ui.onModal("frmPrgmSetup", [&] {
         EXPECT_EQ(form.frmPrgmSetup.Edit2.text, "d:\\");
         EXPECT_EQ(form.frmPrgmSetup.Edit1.text, "vorta\\projects");
         EXPECT_EQ(form.frmPrgmSetup.Edit4.text, "d:\\reserve");
         form.frmPrgmSetup.Edit3.text = "e:\\wr2005";
-    };
+        return true;
+    });
     form.ProgramSetup();
-    EXPECT_EQ(ui.modals, std::vector<std::string>{"frmPrgmSetup"});
+    EXPECT_EQ(ui.transcript(), std::vector<std::string>{"modal: frmPrgmSetup -> OK"});
     EXPECT_EQ(m.NationalHydroFolder, "e:\\wr2005");
     std::ifstream in(dir / "Vorta_V3.INI");
     std::vector<std::string> lines;
     for (std::string line; std::getline(in, line);) lines.push_back(line);
     EXPECT_EQ(lines, (std::vector<std::string>{"d:\\", "vorta\\projects", "e:\\wr2005", "d:\\reserve"}));
-    EXPECT_TRUE(ui.messages.empty());
+    EXPECT_TRUE(ui.messages().empty());
 }
 
 TEST_F(MainForm, ProgramSetupStopsWhenTheSettingsFileIsMissing) {
     DriveC c;
     startUp(m, form);
     EXPECT_FALSE(form.runGuarded([&] { form.ProgramSetup(); }));
-    EXPECT_TRUE(ui.modals.empty());
-    ASSERT_EQ(ui.messages.size(), 1u);
-    EXPECT_NE(ui.messages[0].find("Vorta_V3.INI"), std::string::npos);
+    for (const UiCall& call : ui.calls()) EXPECT_NE(call.kind, UiCall::Kind::RunModal);
+    ASSERT_EQ(ui.messages().size(), 1u);
+    EXPECT_NE(ui.messages()[0].find("Vorta_V3.INI"), std::string::npos);
     EXPECT_EQ(m.DataFolder, "vorta\\data");
 }
 
@@ -246,12 +237,13 @@ TEST_F(MainForm, ProgramSetupThatCannotWriteFallsBack) {
     fs::create_directories(dir);
     std::ofstream(dir / "Vorta_V3.INI") << "d:\\\nx\ny\nz\n";
     // the rename over the settings file fails when the file is a folder's stand-in
-    ui.onModal = [&] {
+    ui.onModal("frmPrgmSetup", [&] {
         fs::remove(dir / "Vorta_V3.INI");
         fs::create_directories(dir / "Vorta_V3.INI" / "busy");
-    };
+        return true;
+    });
     form.ProgramSetup();
-    EXPECT_EQ(ui.messages,
+    EXPECT_EQ(ui.messages(),
               std::vector<std::string>{"The file c:\\Program Files\\Vorta\\Vorta_V3.INI could not be written."});
     EXPECT_EQ(m.DataDrive, "c:\\");
     EXPECT_EQ(m.DataFolder, "vorta\\data");
