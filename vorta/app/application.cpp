@@ -11,7 +11,7 @@ Application::Application() {
     ui.setParentWidget(&view);
     form.boundary().afterCommand = [this] { ui.endBusy(); };
     registerWindows(*this);
-    startUp(model, form);
+    startUp(model, form, DataModule1);
     view.refresh();
 }
 

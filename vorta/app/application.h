@@ -6,16 +6,18 @@
 #include "vorta/app/main_form_view.h"
 #include "vorta/app/ui_qt.h"
 #include "vorta/app/window_registry.h"
+#include "vorta/model/data_module.h"
 #include "vorta/model/model.h"
 
 namespace vorta {
 
 struct Application {
     Model model;
+    DataModule DataModule1;
     LogMemo memo;
     WindowRegistry windows;
     QtUi ui{memo, windows};
-    TMainForm form{model, ui, memo, windows};
+    TMainForm form{model, DataModule1, ui, memo, windows};
     MainFormView view{form};
 
     // Registers the windows and runs the start-up; the message loop is the caller's.

@@ -16,8 +16,8 @@ void hide(Control& c) { c.visible = false; }
 
 }  // namespace
 
-TMainForm::TMainForm(Model& m, Ui& ui, LogMemo& memo, WindowRegistry& windows)
-    : Memo1(memo), Menu(buildMainMenu()), m_(m), ui_(ui), windows_(windows), boundary_(m, ui) {
+TMainForm::TMainForm(Model& m, DataModule& tables, Ui& ui, LogMemo& memo, WindowRegistry& windows)
+    : Memo1(memo), Menu(buildMainMenu()), m_(m), tables_(tables), ui_(ui), windows_(windows), boundary_(m, ui) {
     Memo1.lines = {"Vorta Vesion 3.4, Dec 2012"};
 
     bind(cbRecce, "Reconnaissance", m.Recce);

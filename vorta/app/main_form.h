@@ -10,6 +10,7 @@
 #include "vorta/app/controls.h"
 #include "vorta/app/menu_tree.h"
 #include "vorta/app/window_registry.h"
+#include "vorta/model/data_module.h"
 #include "vorta/model/model.h"
 #include "vorta/platform/ui.h"
 
@@ -31,11 +32,12 @@ inline constexpr const char* kSettingsFile = "c:\\Program Files\\Vorta\\Vorta_V3
 
 class TMainForm {
 public:
-    TMainForm(Model& m, Ui& ui, LogMemo& memo, WindowRegistry& windows);
+    TMainForm(Model& m, DataModule& tables, Ui& ui, LogMemo& memo, WindowRegistry& windows);
     TMainForm(const TMainForm&) = delete;
     TMainForm& operator=(const TMainForm&) = delete;
 
     Model& model() { return m_; }
+    DataModule& tables() { return tables_; }
     Ui& ui() { return ui_; }
     WindowRegistry& windows() { return windows_; }
 
@@ -88,6 +90,7 @@ public:
 
 private:
     Model& m_;
+    DataModule& tables_;
     Ui& ui_;
     WindowRegistry& windows_;
     CommandBoundary boundary_;

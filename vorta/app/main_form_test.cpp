@@ -40,17 +40,18 @@ private:
 
 struct Fixture : ::testing::Test {
     Model m;
+    DataModule tables;
     LogMemo memo;
     WindowRegistry windows;
     RecordingUi ui;
-    TMainForm form{m, ui, memo, windows};
+    TMainForm form{m, tables, ui, memo, windows};
 };
 
 using MainForm = Fixture;
 
 TEST_F(MainForm, StartState) {
     DriveC c;
-    startUp(m, form);
+    startUp(m, form, tables);
     EXPECT_EQ(form.Caption, "Vorta Home Page");
     EXPECT_EQ(memo.lines, std::vector<std::string>{"Vorta Vesion 3.4, Dec 2012"});
     EXPECT_FALSE(memo.red);
@@ -102,7 +103,7 @@ TEST_F(MainForm, StartUpFillsTablesAndFoldersAndReadsNothing) {
     m.ScenarioModified = m.NewProjectFlag = m.NewProjectDefaults = m.HydrologyRead = true;
     m.EcoAltOption[0] = m.DailyMode = true;
     m.MonthVolumeFactor[7] = 0;
-    startUp(m, form);
+    startUp(m, form, tables);
     EXPECT_EQ(m.DataDrive, "c:\\");
     EXPECT_EQ(m.DataFolder, "vorta\\data");
     EXPECT_EQ(m.NationalHydroFolder, "c:\\wr2005");
@@ -113,6 +114,12 @@ TEST_F(MainForm, StartUpFillsTablesAndFoldersAndReadsNothing) {
     for (bool f : {m.ScenarioModified, m.NewProjectFlag, m.NewProjectDefaults, m.HydrologyRead, m.EcoAltOption[0],
                    m.DailyMode})
         EXPECT_FALSE(f);
+    for (auto& t : tables.nationalTables) {
+        EXPECT_FALSE(t->isOpen()) << t->name();
+        EXPECT_EQ(t->folder(), c.root() / "vorta" / "data") << t->name();
+    }
+    // the scenario tables are untouched
+    for (auto& t : tables.scenarioTables) EXPECT_TRUE(t->folder().empty()) << t->name();
     EXPECT_TRUE(fs::is_empty(c.root()));
 }
 
@@ -223,7 +230,7 @@ TEST_F(MainForm, ProgramSetupReadsEditsAndWritesTheSettingsFile) {
 
 TEST_F(MainForm, ProgramSetupStopsWhenTheSettingsFileIsMissing) {
     DriveC c;
-    startUp(m, form);
+    startUp(m, form, tables);
     EXPECT_FALSE(form.runGuarded([&] { form.ProgramSetup(); }));
     for (const UiCall& call : ui.calls()) EXPECT_NE(call.kind, UiCall::Kind::RunModal);
     ASSERT_EQ(ui.messages().size(), 1u);

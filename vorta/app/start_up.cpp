@@ -1,8 +1,10 @@
 #include "vorta/app/start_up.h"
 
+#include "common/paths.h"
+
 namespace vorta {
 
-void startUp(Model& m, TMainForm& form) {
+void startUp(Model& m, TMainForm& form, DataModule& tables) {
     form.FormCreate();
     m.NewProjectDefaults = false;
     m.HydrologyRead = false;
@@ -15,6 +17,10 @@ void startUp(Model& m, TMainForm& form) {
     m.NationalHydroFolder = kDefaultNationalHydroFolder;
     m.NationalReserveFolder = kDefaultNationalReserveFolder;
     m.NationalTablePath = m.DataDrive + m.DataFolder;
+    for (auto& t : tables.nationalTables) {
+        t->close();
+        t->setFolder(common::toHost(m.NationalTablePath));
+    }
 
     m.ScenarioModified = false;
     m.NewProjectFlag = false;

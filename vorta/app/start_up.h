@@ -3,6 +3,7 @@
 // read from disk: the first file access comes when a project is created or selected.
 
 #include "vorta/app/main_form.h"
+#include "vorta/model/data_module.h"
 #include "vorta/model/model.h"
 
 namespace vorta {
@@ -15,6 +16,6 @@ inline constexpr const char* kDefaultNationalReserveFolder = "c:\\ReserveSA";
 
 // Fixed tables, default folders, the national tables pointed (closed) at the data folder, and the
 // flags of a fresh session.
-void startUp(Model& m, TMainForm& form);
+void startUp(Model& m, TMainForm& form, DataModule& tables);
 
 }  // namespace vorta
