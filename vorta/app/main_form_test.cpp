@@ -114,12 +114,12 @@ TEST_F(MainForm, StartUpFillsTablesAndFoldersAndReadsNothing) {
     for (bool f : {m.ScenarioModified, m.NewProjectFlag, m.NewProjectDefaults, m.HydrologyRead, m.EcoAltOption[0],
                    m.DailyMode})
         EXPECT_FALSE(f);
-    for (auto& t : tables.nationalTables) {
+    for (Table* t : tables.nationalTables()) {
         EXPECT_FALSE(t->isOpen()) << t->name();
         EXPECT_EQ(t->folder(), c.root() / "vorta" / "data") << t->name();
     }
     // the scenario tables are untouched
-    for (auto& t : tables.scenarioTables) EXPECT_TRUE(t->folder().empty()) << t->name();
+    for (Table* t : tables.scenarioTables()) EXPECT_TRUE(t->folder().empty()) << t->name();
     EXPECT_TRUE(fs::is_empty(c.root()));
 }
 

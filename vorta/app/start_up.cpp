@@ -17,7 +17,7 @@ void startUp(Model& m, TMainForm& form, DataModule& tables) {
     m.NationalHydroFolder = kDefaultNationalHydroFolder;
     m.NationalReserveFolder = kDefaultNationalReserveFolder;
     m.NationalTablePath = m.DataDrive + m.DataFolder;
-    for (auto& t : tables.nationalTables) {
+    for (Table* t : tables.nationalTables()) {
         t->close();
         t->setFolder(common::toHost(m.NationalTablePath));
     }
