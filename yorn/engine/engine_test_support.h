@@ -4,8 +4,10 @@
 #include <gtest/gtest.h>
 #include <stdlib.h>
 
+#include <algorithm>
 #include <filesystem>
 #include <fstream>
+#include <set>
 #include <sstream>
 #include <string>
 #include <vector>
@@ -64,6 +66,19 @@ protected:
 
 private:
     std::filesystem::path saved_;
+};
+
+// Records the name of every routine reached through the seam, but those in `ignored`.
+class RecordingRoutines : public Routines {
+public:
+    explicit RecordingRoutines(std::set<std::string> ignoredNames = {}) : ignored(std::move(ignoredNames)) {}
+    void entered(EngineState&, std::string_view name) override {
+        if (!ignored.count(std::string(name))) calls.emplace_back(name);
+    }
+    long count(const std::string& name) const { return std::count(calls.begin(), calls.end(), name); }
+
+    std::vector<std::string> calls;
+    std::set<std::string> ignored;
 };
 
 // Position of the first console line equal to `line` at or after `from`, or -1.

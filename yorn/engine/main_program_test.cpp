@@ -12,13 +12,10 @@ using testing::EngineRunTest;
 using testing::findLine;
 
 // Records every routine the main program reaches; rsinit is stood in for by `setup`.
-class Recorder : public Routines {
+class Recorder : public testing::RecordingRoutines {
 public:
-    std::vector<std::string> calls;
+    Recorder() : RecordingRoutines({"clock"}) {}
     std::function<void(EngineState&)> setup;
-    void entered(EngineState&, std::string_view name) override {
-        if (name != "clock") calls.emplace_back(name);
-    }
     void rsinit(EngineState& s) override {
         entered(s, "rsinit");
         if (setup) setup(s);
@@ -64,9 +61,7 @@ protected:
             if (l.rfind(" TIME    DT = ", 0) == 0) names.push_back(l.substr(50));
         return names;
     }
-    long count(const std::string& name) const {
-        return std::count(recorder->calls.begin(), recorder->calls.end(), name);
-    }
+    long count(const std::string& name) const { return recorder->count(name); }
 
     std::shared_ptr<Recorder> recorder;
     int sequences = 1;

@@ -13,14 +13,11 @@ using testing::EngineRunTest;
 using testing::findLine;
 
 // Records the routines reached; `cdataStub` stands in for the network files.
-class Recorder : public Routines {
+class Recorder : public testing::RecordingRoutines {
 public:
-    std::vector<std::string> calls;
+    Recorder() : RecordingRoutines({"anorm"}) {}
     std::function<void(EngineState&)> cdataStub;
     std::vector<std::pair<int, int>> anhistArgs;
-    void entered(EngineState&, std::string_view name) override {
-        if (name != "anorm") calls.emplace_back(name);
-    }
     void cdata(EngineState& s) override {
         entered(s, "cdata");
         if (cdataStub) cdataStub(s);
@@ -68,9 +65,7 @@ protected:
         for (const auto& l : lines) text += l + "\n";
         writeFile("in/A1Af01.dat", text);
     }
-    long count(const std::string& name) const {
-        return std::count(recorder->calls.begin(), recorder->calls.end(), name);
-    }
+    long count(const std::string& name) const { return recorder->count(name); }
     // Each expected line appears, in this order.
     void expectInOrder(const std::vector<std::string>& expected) {
         auto lines = consoleLines();

@@ -1,15 +1,10 @@
 #pragma once
 // The four one-character switches of the run file.
 
-#include "yorn/engine/arrays.h"
+#include "yorn/engine/blocks/character_flags.h"
 
 namespace yorn {
 
-struct Deb1 {
-    Array1<char> flag = Array1<char>(5);
-    Deb1() { flag.fill(' '); }
-    char& operator()(int i) { return flag[i]; }
-    char operator()(int i) const { return flag[i]; }
-};
+struct Deb1 : CharacterFlags<4> {};
 
 }  // namespace yorn
