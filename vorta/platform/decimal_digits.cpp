@@ -1,7 +1,8 @@
 #include "vorta/platform/decimal_digits.h"
 
 #include <cmath>
-#include <cstdio>
+#include <charconv>
+#include <system_error>
 #include <cstdlib>
 #include <vector>
 
@@ -12,11 +13,14 @@ namespace {
 // Digits past the kept ones that could hide a tie ("5000...") or sit just below one ("4999...").
 constexpr int guardDigits = 20;
 
-std::string printNumber(const char* format, int precision, double x) {
-    int n = std::snprintf(nullptr, 0, format, precision, x);
-    std::vector<char> buf(static_cast<std::size_t>(n) + 1);
-    std::snprintf(buf.data(), buf.size(), format, precision, x);
-    return std::string(buf.data(), static_cast<std::size_t>(n));
+// Exact decimal digits (to_chars rounds correctly at any precision), much quicker than printf.
+std::string printNumber(std::chars_format format, int precision, double x) {
+    std::vector<char> buf(static_cast<std::size_t>(precision) + 400);
+    for (;;) {
+        auto [end, ec] = std::to_chars(buf.data(), buf.data() + buf.size(), x, format, precision);
+        if (ec == std::errc()) return std::string(buf.data(), end);
+        buf.resize(buf.size() * 2);
+    }
 }
 
 bool nearTie(const std::string& tail) {
@@ -58,11 +62,11 @@ bool FixedDigits::isZero() const {
 FixedDigits roundFixed(double x, int decimals) {
     double ax = std::fabs(x);
     if (decimals < 0) decimals = 0;
-    std::string text = printNumber("%.*f", decimals + guardDigits, ax);
+    std::string text = printNumber(std::chars_format::fixed, decimals + guardDigits, ax);
     auto point = text.find('.');
     if (nearTie(text.substr(point + 1 + static_cast<std::size_t>(decimals)))) {
         // Every double has at most 1074 fraction digits, so this print is exact.
-        text = printNumber("%.*f", 1100, ax);
+        text = printNumber(std::chars_format::fixed, 1100, ax);
         point = text.find('.');
     }
     std::string kept = text.substr(0, point) + text.substr(point + 1, static_cast<std::size_t>(decimals));
@@ -86,12 +90,12 @@ SignificantDigits roundSignificant(double x, int count) {
         out.digits.assign(static_cast<std::size_t>(count), '0');
         return out;
     }
-    std::string text = printNumber("%.*e", count - 1 + guardDigits, ax);
+    std::string text = printNumber(std::chars_format::scientific, count - 1 + guardDigits, ax);
     auto e = text.find('e');
     std::string mantissa = text.substr(0, 1) + text.substr(2, e - 2);
     if (nearTie(mantissa.substr(static_cast<std::size_t>(count)))) {
         // 800 significant digits cover the longest exact expansion of a double (767).
-        text = printNumber("%.*e", 800, ax);
+        text = printNumber(std::chars_format::scientific, 800, ax);
         e = text.find('e');
         mantissa = text.substr(0, 1) + text.substr(2, e - 2);
     }

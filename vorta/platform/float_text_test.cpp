@@ -3,6 +3,10 @@
 #include <gtest/gtest.h>
 
 #include <clocale>
+#include <cmath>
+#include <cstdio>
+#include <random>
+#include <string>
 
 namespace vorta {
 namespace {
@@ -42,6 +46,24 @@ TEST(FloatText, FloatToStrF) {
     };
     for (const auto& c : cases) EXPECT_EQ(floatToStrF(c.x, c.f, c.p, c.d), c.text) << c.x;
     EXPECT_EQ(floatToStr(2.0), "2");
+}
+
+// Significant-digit rounding checked against glibc's exact printf, away from exact ties.
+TEST(FloatText, ExponentFormAgreesWithPrintf) {
+    std::mt19937_64 rng(11);
+    std::uniform_real_distribution<double> mantissa(-1.0, 1.0);
+    std::uniform_int_distribution<int> scale(-30, 30), digits(1, 15);
+    for (int i = 0; i < 20000; ++i) {
+        double x = mantissa(rng) * std::pow(10.0, scale(rng));
+        int p = digits(rng);
+        char exact[512], expected[512];
+        std::snprintf(exact, sizeof exact, "%.*e", p + 40, x);
+        std::string m = exact;
+        std::string tail = m.substr(m.find('.') + p, 41);
+        if (tail[0] == '5' && tail.find_first_not_of('0', 1) == std::string::npos) continue;  // a tie
+        std::snprintf(expected, sizeof expected, "%.*E", p - 1, x);
+        ASSERT_EQ(floatToStrF(x, FloatFormat::Exponent, p, 2), expected) << exact;
+    }
 }
 
 TEST(FloatText, StrToFloatIsLocaleIndependent) {

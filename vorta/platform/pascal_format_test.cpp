@@ -2,7 +2,12 @@
 
 #include <gtest/gtest.h>
 
+#include <cmath>
+
+#include <cstdio>
 #include <limits>
+#include <random>
+#include <string>
 
 namespace vorta {
 namespace {
@@ -24,6 +29,25 @@ TEST(PascalFormat, RealWidthDecimals) {
     };
     for (const auto& c : cases) EXPECT_EQ(formatReal(c.x, c.w, c.d), c.text) << c.x << ":" << c.w << ":" << c.d;
     EXPECT_EQ(formatReal(std::numeric_limits<double>::quiet_NaN(), 5, 2), "  NAN");
+}
+
+// glibc's printf rounds the exact binary value half to even; away from exact ties the two agree.
+TEST(PascalFormat, AgreesWithPrintfAwayFromTies) {
+    std::mt19937_64 rng(7);
+    std::uniform_real_distribution<double> mantissa(-1.0, 1.0);
+    std::uniform_int_distribution<int> scale(-6, 12), places(0, 6);
+    for (int i = 0; i < 20000; ++i) {
+        double x = mantissa(rng) * std::pow(10.0, scale(rng));
+        int d = places(rng);
+        char exact[512], expected[512];
+        std::snprintf(exact, sizeof exact, "%.*f", d + 40, x);
+        std::string tail = std::string(exact).substr(std::string(exact).find('.') + 1 + d);
+        if (tail.find_first_not_of('0', 1) == std::string::npos && tail[0] == '5') continue;  // a tie
+        std::snprintf(expected, sizeof expected, "%.*f", d, x);
+        std::string want = expected;
+        if (want.find_first_not_of("-0.") == std::string::npos && want[0] == '-') want.erase(0, 1);
+        ASSERT_EQ(formatReal(x, 0, d), want) << exact << " d=" << d;
+    }
 }
 
 TEST(PascalFormat, IntegersAndStrings) {
