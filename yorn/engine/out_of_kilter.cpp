@@ -193,7 +193,10 @@ void flowup(Com02& net, Com22& work) {
 int pibump(Com02& net, Com22& work, int& node) {
     const int k = work.currentArc;
     const double x = net.flow[k];
-    const bool takesPart = !((x - net.lower[k]) * (net.upper[k] - x) + std::fabs(x) * kOutsideBounds < 0.0);
+    // The allowance grows with |x| + 1, as the in-kilter tests do, so that a rounding residue
+    // just below a bound of 0 still counts as at the bound.
+    const bool takesPart =
+        !((x - net.lower[k]) * (net.upper[k] - x) + (std::fabs(x) + 1.0) * kOutsideBounds < 0.0);
     double step = kNoStep;
     if (takesPart) {
         step = ecost(net, k);

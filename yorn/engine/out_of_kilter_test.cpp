@@ -322,6 +322,19 @@ TEST(OutOfKilter, ArcAtItsBoundByToleranceSetsNoStep) {
     EXPECT_EQ(s.net.tail[5], R);
 }
 
+TEST(OutOfKilter, RoundingResidueAtAZeroBoundIsNotOutsideIt) {
+    // A warm start can leave -5.55E-17 on an arc whose lower bound is 0. The arc wants its upper
+    // bound, nothing else can move, and the step that brings it into kilter is its own reduced
+    // cost; taken for a flow outside its bounds it would end the solve as infeasible.
+    Solver s(handNetwork({{{S, n1}, {0, 1.9, -1}}, {{n1, T}, {0, 0, 0}}}));
+    const double residue = -5.5511151231257827e-17;
+    s.net.flow[1] = residue;
+    kilter(s.net, s.work);
+    EXPECT_EQ(s.net.solved, 1);
+    EXPECT_EQ(s.prices(), (std::vector<double>{0, 1, 1}));
+    EXPECT_EQ(s.flows(), (std::vector<double>{residue, 0, 0}));
+}
+
 TEST(OutOfKilter, RoundCapEndsUnsolved) {
     const Network n = handNetwork({{{S, n1}, {10, 10, 0}}, {{n1, T}, {0, 100, 3}}});
     for (std::int64_t factor : {0, 1000}) {
