@@ -14,6 +14,8 @@
 #include <QPushButton>
 #include <QSignalBlocker>
 #include <QVBoxLayout>
+#include <tuple>
+#include <utility>
 
 namespace vorta {
 
@@ -53,19 +55,18 @@ MainFormView::MainFormView(TMainForm& form, QWidget* parent) : QMainWindow(paren
     auto* modes = new QGroupBox(q(form.SimulationMode.caption), central);
     modes->setObjectName("SimulationMode");
     auto* modesLayout = new QVBoxLayout(modes);
-    modesLayout->addWidget(checkBox(form.cbRecce, "cbRecce", modes));
-    modesLayout->addWidget(checkBox(form.cbSysAnalysis, "cbSysAnalysis", modes));
-    modesLayout->addWidget(checkBox(form.cbResOp, "cbResOp", modes));
-    modesLayout->addWidget(checkBox(form.cbPlanning, "cbPlanning", modes));
+    const std::pair<CheckBox*, const char*> modeBoxes[] = {
+        {&form.cbRecce, "cbRecce"}, {&form.cbSysAnalysis, "cbSysAnalysis"},
+        {&form.cbResOp, "cbResOp"}, {&form.cbPlanning, "cbPlanning"}};
+    for (auto [box, name] : modeBoxes) modesLayout->addWidget(checkBox(*box, name, modes));
     row->addWidget(modes);
 
     auto* description = new QGroupBox(q(form.RunDescription.caption), central);
     description->setObjectName("RunDescription");
     auto* descriptionLayout = new QVBoxLayout(description);
-    descriptionLayout->addWidget(editBox(form.Edit7, "Edit7", description));
-    descriptionLayout->addWidget(editBox(form.Edit8, "Edit8", description));
-    descriptionLayout->addWidget(editBox(form.Edit9, "Edit9", description));
-    descriptionLayout->addWidget(editBox(form.Edit10, "Edit10", description));
+    const std::pair<EditBox*, const char*> titles[] = {
+        {&form.Edit7, "Edit7"}, {&form.Edit8, "Edit8"}, {&form.Edit9, "Edit9"}, {&form.Edit10, "Edit10"}};
+    for (auto [box, name] : titles) descriptionLayout->addWidget(editBox(*box, name, description));
     auto* years = new QHBoxLayout();
     years->addWidget(editBox(form.Edit11, "Edit11", description));
     years->addWidget(editBox(form.Edit12, "Edit12", description));
@@ -75,14 +76,12 @@ MainFormView::MainFormView(TMainForm& form, QWidget* parent) : QMainWindow(paren
     runOptions_ = new QGroupBox(q(form.RunOptions.caption), central);
     runOptions_->setObjectName("RunOptions");
     auto* optionsLayout = new QVBoxLayout(runOptions_);
-    optionsLayout->addWidget(checkBox(form.cbGush, "cbGush", runOptions_));
-    optionsLayout->addWidget(checkBox(form.cbGroundWater, "cbGroundWater", runOptions_));
-    optionsLayout->addWidget(checkBox(form.cbWaterQuality, "cbWaterQuality", runOptions_));
-    optionsLayout->addWidget(checkBox(form.cbSaveDurCurves, "cbSaveDurCurves", runOptions_));
-    optionsLayout->addWidget(checkBox(form.cbHistGrowth, "cbHistGrowth", runOptions_));
-    optionsLayout->addWidget(checkBox(form.cbAcruAff, "cbAcruAff", runOptions_));
-    optionsLayout->addWidget(checkBox(form.cbAlienVeg, "cbAlienVeg", runOptions_));
-    optionsLayout->addWidget(checkBox(form.cbAlluviumOption, "cbAlluviumOption", runOptions_));
+    const std::pair<CheckBox*, const char*> optionBoxes[] = {
+        {&form.cbGush, "cbGush"},           {&form.cbGroundWater, "cbGroundWater"},
+        {&form.cbWaterQuality, "cbWaterQuality"}, {&form.cbSaveDurCurves, "cbSaveDurCurves"},
+        {&form.cbHistGrowth, "cbHistGrowth"}, {&form.cbAcruAff, "cbAcruAff"},
+        {&form.cbAlienVeg, "cbAlienVeg"},     {&form.cbAlluviumOption, "cbAlluviumOption"}};
+    for (auto [box, name] : optionBoxes) optionsLayout->addWidget(checkBox(*box, name, runOptions_));
     row->addWidget(runOptions_);
     layout->addLayout(row);
 
@@ -94,15 +93,14 @@ MainFormView::MainFormView(TMainForm& form, QWidget* parent) : QMainWindow(paren
     layout->addWidget(globalScenarios_);
 
     auto* lists = new QHBoxLayout();
-    lists->addWidget(editBox(form.NewPrjName, "NewPrjName", central));
-    lists->addWidget(editBox(form.Edit1, "Edit1", central));
-    lists->addWidget(editBox(form.Edit5, "Edit5", central));
-    lists->addWidget(listBox(form.lbAreas, "lbAreas", central));
-    lists->addWidget(listBox(form.ListBox1, "ListBox1", central));
-    lists->addWidget(listBox(form.CheckListBox1, "CheckListBox1", central, true));
-    lists->addWidget(listBox(form.CheckListBox2, "CheckListBox2", central, true));
-    lists->addWidget(listBox(form.DirectoryListBox1, "DirectoryListBox1", central));
-    lists->addWidget(listBox(form.FileListBox1, "FileListBox1", central));
+    const std::pair<EditBox*, const char*> nameBoxes[] = {
+        {&form.NewPrjName, "NewPrjName"}, {&form.Edit1, "Edit1"}, {&form.Edit5, "Edit5"}};
+    for (auto [box, name] : nameBoxes) lists->addWidget(editBox(*box, name, central));
+    const std::tuple<ListBox*, const char*, bool> listBoxes[] = {
+        {&form.lbAreas, "lbAreas", false},           {&form.ListBox1, "ListBox1", false},
+        {&form.CheckListBox1, "CheckListBox1", true}, {&form.CheckListBox2, "CheckListBox2", true},
+        {&form.DirectoryListBox1, "DirectoryListBox1", false}, {&form.FileListBox1, "FileListBox1", false}};
+    for (auto [list, name, checkable] : listBoxes) lists->addWidget(listBox(*list, name, central, checkable));
     layout->addLayout(lists);
 
     setCentralWidget(central);
