@@ -126,8 +126,9 @@ void readEconomicValues(EngineState& s, InputFile& f) {
     InList items{g.rateCount};
     for (double& x : v) items.add(x);
     f.read("(I6,10F6.0)", items).orStop();
+    // The record holds ten values; a larger count keeps its table size, the rest reading 0.
     const int n = std::min(std::max(g.rateCount, 0), 10);
-    grow(g.rate, 10);
+    grow(g.rate, std::max(g.rateCount, 10));
     for (int i = 1; i <= n; ++i) g.rate[i] = v[static_cast<std::size_t>(i - 1)];
 }
 

@@ -228,6 +228,41 @@ TEST_F(RunFileTest, LimitsOfTheRunFile) {
     }
 }
 
+TEST_F(RunFileTest, EconomicValues) {
+    editRunFile(11, "    12  0.05  0.10     1     2     3     4     5     6     7  0.25");
+    ASSERT_EQ(run(), 0);
+    EXPECT_EQ(state.genral.rateCount, 12);
+    ASSERT_GE(state.genral.rate.size(), 13u);
+    EXPECT_EQ(state.genral.rate[1], 0.05);
+    EXPECT_EQ(state.genral.rate[10], 0.25);
+    EXPECT_EQ(state.genral.rate[12], 0.0);
+}
+
+TEST_F(RunFileTest, PlotAndHydropowerReportHeaders) {
+    editRunFile(7, "     1    10  2001     1     0     0    10     0     H     1     N     Y     0     Y     N");
+    auto lines = runFileLines();
+    lines.insert(lines.begin() + 9, "           Y");  // the hydropower mark of each decision month
+    writeRunFile(lines);
+    ASSERT_EQ(run(), 0) << console.str();
+    expectInOrder({" OPEN FILE FILE93 " + fixedWidth("out\\A1Asum.out", 45),
+                   " OPEN FILE FILE96 " + fixedWidth("out\\A1Aplt.out", 45),
+                   " OPEN FILE FILE98 " + fixedWidth("out\\A1Apmp.out", 45),
+                   " OPEN FILE FILE87 " + fixedWidth("out\\A1Ahfl.out", 45),
+                   " OPEN FILE FILE88 " + fixedWidth("out\\A1Apow.out", 45),
+                   " OPEN FILE FILE89 " + fixedWidth("out\\A1Ahyd.out", 45)});
+    EXPECT_EQ(console.str().find("A1Adam.out"), std::string::npos);
+    EXPECT_EQ(state.decis.hydroType[1], 'Y');
+    EXPECT_EQ(readFile("out/A1Aplt.out"), "   12    1\n    1\n");
+    EXPECT_EQ(readFile("out/A1Apmp.out"), "   12    1\n    1\n    0\n");
+    EXPECT_EQ(readFile("out/A1Ahyd.out"), "   12    1    0\n    1\n");
+    EXPECT_EQ(readFile("out/A1Apow.out"), "    1    1    0\n    1\n");
+    EXPECT_EQ(readFile("out/A1Ahfl.out"), "   12    1\n    1\n");
+    EXPECT_TRUE(exists("out/A1Adam.out"));
+    EXPECT_EQ(count("hread"), 1);
+    EXPECT_EQ(count("simhyd"), 1);
+    EXPECT_EQ(state.hydat.next, 1);
+}
+
 TEST_F(RunFileTest, UnknownHydrologyTypeStops) {
     editRunFile(7, "     1    10  2001     1     0     0    10     0     X     1     N     N     0     N     N");
     EXPECT_EQ(run(), 1);
