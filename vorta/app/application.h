@@ -2,6 +2,7 @@
 // The whole program as one object: model, main window (controller and view), the Ui and the
 // registry of the other windows, built in the order the program needs them.
 
+#include "vorta/app/data_capture_editors.h"
 #include "vorta/app/main_form.h"
 #include "vorta/app/main_form_view.h"
 #include "vorta/app/ui_qt.h"
@@ -14,6 +15,7 @@ namespace vorta {
 struct Application {
     Model model;
     DataModule DataModule1;
+    DataCaptureEditors editors;
     LogMemo memo;
     WindowRegistry windows;
     QtUi ui{memo, windows};
