@@ -164,9 +164,14 @@ int yornMain(EngineState& s) {
         runMain(s);
     } catch (const RunStop& stop) {
         for (const auto& line : stop.lines()) s.units.console().writeLine(line);
-        for (int u : stop.units())
-            if (s.units.isOpen(u))
-                for (const auto& line : stop.lines()) s.units.out(u).writeLine(line);
+        for (int u : stop.units()) {
+            try {
+                if (s.units.isOpen(u))
+                    for (const auto& line : stop.lines()) s.units.out(u).writeLine(line);
+            } catch (const std::exception&) {
+                // A unit that is not a report, or a full disk: the console has the lines.
+            }
+        }
         status = 1;
     } catch (const std::exception& e) {
         s.units.console().writeLine(std::string(" ") + e.what());
