@@ -5,7 +5,6 @@
 
 namespace yorn {
 
-void cdata(EngineState&) {}
 double anorm(EngineState&) { return 0.0; }
 void anhist(EngineState&, int, int) {}
 void ansmk(EngineState&, int, int, int) {}

@@ -27,9 +27,8 @@
 //   dcinf      yearly demand-supply totals per set and per reported channel
 //   demdsi     demand centres: code, number, demand and minimum factors
 //   prtopt     printed demand centres
-//   com11      inter-basin support channels: flag, number, integer; the flagged list
 //   cor11      support channel capacities
-//   stochc     hydrology type "H"/"S";  stochi: hydrology option digit
+//   stochc     hydrology type "H"/"S";  stochi: hydrology option digit, gauge of each node
 //   parm       stochastic parameter file name, planning years
 //   hydcl      hydropower counter;  hydat: next hydropower rule file;  systop: report flag
 //   alogrp     current short-term group
@@ -39,17 +38,35 @@
 //   contrel1   release-control sub-systems and definition files
 //   contrel2   their first lists;  contrel3: their rule groups
 //   deb2       full supply, dead and zero storage volumes per reservoir
-//   com03      node and storage-reservoir counts, present flags, full supply, dead, zero levels
-//   com04      channel and penalty-structure counts
-//   com05      power channels and companions
-//   pumpsi     pumping channels, head and efficiency
-//   com14      control structure count
-//   com15      zone count and split zone; channel service flags
-//   com17      current and initial reservoir levels
-//   cor15      zone levels per reservoir, month, zone: defined and working
 //   com02      solver network: node adjacency and prices; arc bounds, costs, flows, ends;
 //              element arc table; arc and node counts; result flag
 //   com22      kilter's work record: labels, arc states, target node, current arc
+//   com03      nodes and reservoirs of f02.dat: lookup, names, curves, factors; f05 levels,
+//              present flags
+//   cor19      rainfall runoff ratio per node; evaporation and rainfall rates of the month
+//   natchn     natural inflow channel per node and its net inflow
+//   com04      channels, penalty structures, arc numbering, sink and source
+//   comr4      penalty segment costs; the month's five segment bounds per channel
+//   com05      power channels and companions
+//   com06      irrigation projects
+//   com07      diversion channels and their types
+//   com08      minimum-flow and loss channels
+//   com09      min-max channels (pumps appended)
+//   pumpsi     pumping channels, head and efficiency
+//   inflow     count of irrigation-linked flow channels;  irrig: their list
+//   sds01      specified demand channels: indicator, file
+//   com10      general flow channels
+//   com11      inter-basin support channels and their flagged list; master control channels
+//   com13      summary output channels
+//   com19      channels leaving the system
+//   com14      control structures, their curves; per channel its structure reservoirs
+//   div12      type 12 diversion tables
+//   com15      zones: names, type, range, limit, costs per policy, zone sequence
+//   cor15      zone levels per reservoir, calendar month and zone
+//   com17      reservoir levels; node channel table
+//   com21      balancing mode
+//   indic      disaggregation class, borrowed and bracketing years, weights
+//   linrg01    regression lines per gauge and kind;  linrg02: irrigation ones
 //
 // Besides the blocks: `units` (the console and every file by unit number, see unit_numbers.h)
 // and `services` (the seam of routines and the month, planning and water-quality services).
@@ -63,19 +80,29 @@
 #include "yorn/engine/blocks/com03.h"
 #include "yorn/engine/blocks/com04.h"
 #include "yorn/engine/blocks/com05.h"
+#include "yorn/engine/blocks/com06.h"
+#include "yorn/engine/blocks/com07.h"
+#include "yorn/engine/blocks/com08.h"
+#include "yorn/engine/blocks/com09.h"
+#include "yorn/engine/blocks/com10.h"
 #include "yorn/engine/blocks/com11.h"
 #include "yorn/engine/blocks/com12.h"
+#include "yorn/engine/blocks/com13.h"
 #include "yorn/engine/blocks/com14.h"
 #include "yorn/engine/blocks/com15.h"
 #include "yorn/engine/blocks/com17.h"
 #include "yorn/engine/blocks/com22.h"
+#include "yorn/engine/blocks/com19.h"
+#include "yorn/engine/blocks/com21.h"
 #include "yorn/engine/blocks/com23.h"
 #include "yorn/engine/blocks/comfiles.h"
+#include "yorn/engine/blocks/comr4.h"
 #include "yorn/engine/blocks/contrel1.h"
 #include "yorn/engine/blocks/contrel2.h"
 #include "yorn/engine/blocks/contrel3.h"
 #include "yorn/engine/blocks/cor11.h"
 #include "yorn/engine/blocks/cor15.h"
+#include "yorn/engine/blocks/cor19.h"
 #include "yorn/engine/blocks/csdata.h"
 #include "yorn/engine/blocks/csdatb.h"
 #include "yorn/engine/blocks/csdatc.h"
@@ -86,16 +113,22 @@
 #include "yorn/engine/blocks/debug.h"
 #include "yorn/engine/blocks/decis.h"
 #include "yorn/engine/blocks/demdsi.h"
+#include "yorn/engine/blocks/div12.h"
 #include "yorn/engine/blocks/genral.h"
 #include "yorn/engine/blocks/hydat.h"
 #include "yorn/engine/blocks/hydcl.h"
+#include "yorn/engine/blocks/indic.h"
+#include "yorn/engine/blocks/irrig.h"
 #include "yorn/engine/blocks/kchar.h"
+#include "yorn/engine/blocks/linrg.h"
 #include "yorn/engine/blocks/location.h"
+#include "yorn/engine/blocks/natchn.h"
 #include "yorn/engine/blocks/opt.h"
 #include "yorn/engine/blocks/parm.h"
 #include "yorn/engine/blocks/pdate.h"
 #include "yorn/engine/blocks/prtopt.h"
 #include "yorn/engine/blocks/pumpsi.h"
+#include "yorn/engine/blocks/sds01.h"
 #include "yorn/engine/blocks/stdat.h"
 #include "yorn/engine/blocks/stochc.h"
 #include "yorn/engine/blocks/stochi.h"
@@ -167,6 +200,24 @@ struct EngineState {
     Cor15 cor15;
     Com02 com02;
     Com22 com22;
+    Cor19 cor19;
+    Natchn natchn;
+    Comr4 comr4;
+    Com06 com06;
+    Com07 com07;
+    Com08 com08;
+    Com09 com09;
+    Inflow inflow;
+    Irrig irrig;
+    Sds01 sds01;
+    Com10 com10;
+    Com13 com13;
+    Com19 com19;
+    Div12 div12;
+    Com21 com21;
+    Indic indic;
+    Linrg01 linrg01;
+    Linrg02 linrg02;
 
     Units units;
     Services services;

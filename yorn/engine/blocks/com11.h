@@ -12,6 +12,12 @@ struct Com11 {
     Array1<int> supportInteger;  // used by the allocation step
     int reportedSupportCount = 0;
     Array1<int> reportedSupport;  // channel numbers flagged "Y"
+
+    // Master control channels of f03.dat.
+    int masterCount = 0;
+    Array1<int> master;           // channel numbers
+    Array1<char> masterType;      // 'P' power, 'H' hydro, 'W' demand centre
+    int hydroControlChannel = 0;  // the "H" channel
 };
 
 }  // namespace yorn

@@ -8,6 +8,12 @@ namespace yorn {
 struct Com17 {
     Array1<double> level;         // current water level
     Array1<double> initialLevel;  // start of every sequence
+
+    // Node channel table: per solver node, slots 1..1000 the internal channels entering it,
+    // slots 1001..2000 those leaving it (0 = empty).
+    Array2<int> slot;
+    Array1<int> inCount;
+    Array1<int> outCount;
 };
 
 }  // namespace yorn

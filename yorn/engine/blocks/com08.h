@@ -1,0 +1,17 @@
+#pragma once
+// Minimum-flow channels and loss channels of f03.dat.
+
+#include "yorn/engine/arrays.h"
+
+namespace yorn {
+
+struct Com08 {
+    int minimumCount = 0;
+    Array1<int> minimum;  // channel numbers
+    int lossCount = 0;
+    Array1<int> loss;          // channel numbers
+    Array1<int> lossType;      // first further integer
+    Array1<int> lossRefNode;   // second: the reference node (external), the upstream node when 0
+};
+
+}  // namespace yorn
