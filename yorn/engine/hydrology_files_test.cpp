@@ -19,14 +19,14 @@ std::string listed(int v) {
 
 struct Readin : ::testing::Test {
     void SetUp() override {
-        s.units.consoleOut = &console;
         stems = Array1<std::string>(2);
         stems[1] = std::string(TESTDATA_DIR) + "/engine/hydro/G1 with a comment";
         counts = Array1<int>(2);
         counts[1] = 4;
     }
-    EngineState s;
+    std::istringstream consoleIn;
     std::ostringstream console;
+    EngineState s{consoleIn, console};
     Array1<std::string> stems;
     Array1<int> counts;
     HydroRecord record;

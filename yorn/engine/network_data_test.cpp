@@ -12,6 +12,7 @@
 #include <vector>
 
 #include "yorn/engine/state.h"
+#include "yorn/engine/unit_numbers.h"
 #include "yorn/io/run_stop.h"
 
 namespace yorn {
@@ -38,9 +39,8 @@ public:
             files[k] = readLines(fs::path(TESTDATA_DIR) / "engine/network" / name);
             state.comfiles[k - 1].path = (dir / name).string();
         }
-        state.units.consoleOut = &console;
         state.opt(6) = 'Y';
-        state.units.dat.attach(dat);
+        state.units.openNew(unit::dat, dir / "dat.out");
     }
     void TearDown() override { fs::remove_all(dir); }
 
@@ -85,8 +85,17 @@ public:
     std::vector<int> stopUnits;
     fs::path dir;
     std::map<int, std::vector<std::string>> files;
-    EngineState state;
-    std::ostringstream console, dat;
+    std::istringstream consoleIn;
+    std::ostringstream console;
+    EngineState state{consoleIn, console};
+    // What dat.out holds so far.
+    std::string dat() {
+        state.units.out(unit::dat).flush();
+        std::ifstream in(dir / "dat.out");
+        std::stringstream ss;
+        ss << in.rdbuf();
+        return ss.str();
+    }
 };
 
 TEST_F(NetworkFiles, NumbersNodesChannelsAndArcs) {
@@ -305,11 +314,11 @@ TEST_F(NetworkFiles, WarningsLetTheRunGoOn) {
                                  " RESERVOIR DAM ONE                             \n" + "  NODE NUMBER = " + listed(1) +
                                  "\n";
     EXPECT_EQ(console.str(), expected);
-    EXPECT_NE(dat.str().find("WARNING : SURFACE AREA FUNCTION FOR RESERVOIR " + listed(1) +
+    EXPECT_NE(dat().find("WARNING : SURFACE AREA FUNCTION FOR RESERVOIR " + listed(1) +
                              " IS NOT MONOTONICALLY INCREASING - REDEFINE ! \n"),
               std::string::npos);
     // Without dat.out the dat.out warning goes to the console.
-    state.units.dat.close();
+    state.units.close(unit::dat);
     console.str("");
     run();
     EXPECT_NE(console.str().find("WARNING : SURFACE AREA FUNCTION FOR RESERVOIR "), std::string::npos);

@@ -2,7 +2,7 @@
 
 #include "common/paths.h"
 #include "yorn/engine/state.h"
-#include "yorn/io/output_file.h"
+#include "yorn/engine/unit_numbers.h"
 
 namespace yorn {
 
@@ -29,14 +29,14 @@ std::vector<int> readCounted(InputFile& file) {
     return values;
 }
 
-bool echoOn(EngineState& s) { return s.opt(6) == 'Y' && s.units.dat.isOpen(); }
+bool echoOn(EngineState& s) { return s.opt(6) == 'Y' && s.units.isOpen(unit::dat); }
 
 void echo(EngineState& s, std::string_view fmt, const OutList& items) {
-    if (echoOn(s)) s.units.dat.out() << format(fmt, items) << '\n';
+    if (echoOn(s)) s.units.out(unit::dat).write(fmt, items);
 }
 
 void echoList(EngineState& s, const OutList& items) {
-    if (echoOn(s)) s.units.dat.out() << listRecord(items) << '\n';
+    if (echoOn(s)) s.units.out(unit::dat).writeList(items);
 }
 
 }  // namespace yorn

@@ -7,6 +7,7 @@
 #include "yorn/engine/console.h"
 #include "yorn/engine/dimension_check.h"
 #include "yorn/engine/state.h"
+#include "yorn/engine/unit_numbers.h"
 #include "yorn/io/edit_output.h"
 #include "yorn/io/run_stop.h"
 
@@ -21,15 +22,15 @@ std::vector<std::string> splitLines(const std::string& text) {
 }
 }  // namespace
 
-void networkStop(EngineState& s, const std::string& lines) {
+void networkStop(EngineState&, const std::string& lines) {
     // main writes the lines on the console and on dat.out when it is open (option 6 "Y").
-    throw RunStop(splitLines(lines), {s.units.dat.unit()});
+    throw RunStop(splitLines(lines), {unit::dat});
 }
 
 void datWarning(EngineState& s, const std::string& lines) { toDatOrConsole(s, splitLines(lines)); }
 
 void consoleLines(EngineState& s, const std::string& lines) {
-    for (const std::string& line : splitLines(lines)) writeLine(s.units.console(), line);
+    for (const std::string& line : splitLines(lines)) s.units.console().writeLine(line);
 }
 
 void dimensionStop(EngineState& s, const std::string& parameter, const char* variable, const char* description,
