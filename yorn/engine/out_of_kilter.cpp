@@ -293,6 +293,9 @@ void kilter(Com02& net, Com22& work) {
 
 void kilter(EngineState& s) {
     track(s, "KILTER");
+    // The work record follows the network's size; after the first solve this changes nothing.
+    if (s.com22.state.size() < s.com02.flow.size() || s.com22.predecessorNode.size() < s.com02.price.size())
+        s.com22.size(s.com02.price.size() - 1, s.com02.flow.size() - 1);
     kilter(s.com02, s.com22);
 }
 

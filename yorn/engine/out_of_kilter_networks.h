@@ -7,6 +7,7 @@
 
 #include "yorn/engine/blocks/com02.h"
 #include "yorn/engine/blocks/com22.h"
+#include "yorn/engine/real4.h"
 
 #include <lemon/network_simplex.h>
 #include <lemon/smart_graph.h>
@@ -19,8 +20,8 @@
 
 namespace yorn::networks {
 
-// 1.0E15 as the engine holds it: the single-precision value widened.
-inline const double kBig = static_cast<double>(1.0E15f);
+// 1.0E15 as the engine holds it.
+inline constexpr double kBig = real4(1.0E15f);
 
 struct Segment {
     double lower = 0, upper = 0, cost = 0;

@@ -156,8 +156,9 @@ TEST(OutOfKilter, EngineEntryTracesAndSolves) {
             return ss.str();
         };
         st.debug.level = level;
-        networks::layout(handNetwork({{{S, n1}, {10, 10, 0}}, {{n1, T}, {0, 100, 3}}}), st.com02, st.com22);
-        kilter(st);
+        Com22 unsized;
+        networks::layout(handNetwork({{{S, n1}, {10, 10, 0}}, {{n1, T}, {0, 100, 3}}}), st.com02, unsized);
+        kilter(st);  // sizes its own work record when the network builder left it empty
         EXPECT_EQ(st.com02.solved, 1);
         EXPECT_EQ(st.com02.flow[2], 10.0);
         EXPECT_EQ(dbgText(), level > 1 ? " ENTER -KILTER-\n" : "") << level;
