@@ -12,6 +12,7 @@
 #include <vector>
 
 #include "yorn/engine/state.h"
+#include "yorn/engine/structure_file.h"
 #include "yorn/engine/unit_numbers.h"
 #include "yorn/io/run_stop.h"
 
@@ -193,6 +194,37 @@ TEST_F(NetworkFiles, ZonesStructuresAndLevels) {
     EXPECT_DOUBLE_EQ(state.div12.inflow(1, 3), 3.0);
     EXPECT_DOUBLE_EQ(state.div12.flow(1, 3, 10), 3.0);
     EXPECT_DOUBLE_EQ(state.div12.flow(1, 10, 1), 1.0);
+}
+
+TEST_F(NetworkFiles, TypeElevenTakesASecondCurveOfItsRisingRun) {
+    auto& f = files[4];
+    f[1] = cols(cols(f[1], 15, "    2"), 43, "11");
+    const std::vector<std::string> curves = {
+        "  100.00  101.00", "    0.00    5.00",
+        "   90.00   91.00   92.00   93.00   92.00    0.00    0.00    0.00    0.00    0.00",
+        "    0.00    1.00    2.00    3.00    4.00    0.00    0.00    0.00    0.00    0.00"};
+    f.insert(f.begin() + 2, curves.begin(), curves.end());
+    run();
+    const Com14& st = state.com14;
+    EXPECT_EQ(st.type[1], 11);
+    EXPECT_EQ(st.curve[1], 1);
+    EXPECT_EQ(st.curve2[1], 2);
+    EXPECT_EQ(st.curvePoints[1], 2);
+    EXPECT_EQ(st.curveDischarge(1, 2), 5.0);
+    EXPECT_EQ(st.curvePoints[2], 4);  // 90, 91, 92, 93 rise; 92 does not
+    EXPECT_EQ(st.curveDischarge(2, 4), 3.0);
+    EXPECT_EQ(st.curve[2], 3);  // the type 12 table takes the next number
+}
+
+TEST_F(NetworkFiles, MoreThanThirtyCurvesStop) {
+    state.com14.curveCount = 29;
+    EXPECT_EQ(takeCurve(state), 30);
+    try {
+        takeCurve(state);
+        ADD_FAILURE();
+    } catch (const RunStop& stop) {
+        EXPECT_EQ(stop.lines(), std::vector<std::string>{"NUMBER OF ELEVATION-DISCHARGE CURVES > 30"});
+    }
 }
 
 TEST_F(NetworkFiles, PriorityZonesSelectBalancingModeThree) {

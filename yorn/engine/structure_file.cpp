@@ -12,12 +12,6 @@ constexpr int maxStructures = 10;
 constexpr int maxCurves = 30;
 constexpr int maxCurvePoints = 10;
 
-int nextCurve(EngineState& s) {
-    Com14& c = s.com14;
-    if (c.curveCount >= maxCurves) networkStop(s, msg({"NUMBER OF ELEVATION-DISCHARGE CURVES > 30"}));
-    return ++c.curveCount;
-}
-
 int structureEnd(EngineState& s, int number) {
     if (number == 0) return 0;
     if (number < 1 || number > maxNodeNumber)
@@ -68,6 +62,12 @@ void echoStructures(EngineState& s) {
 }
 }  // namespace
 
+int takeCurve(EngineState& s) {
+    Com14& c = s.com14;
+    if (c.curveCount >= maxCurves) networkStop(s, msg({"NUMBER OF ELEVATION-DISCHARGE CURVES > 30"}));
+    return ++c.curveCount;
+}
+
 void struct_(EngineState& s) {
     Com14& c = s.com14;
     InputFile f = openNetworkFile(s, slotF04);
@@ -103,7 +103,7 @@ void struct_(EngineState& s) {
         if (c.type[k] == 6) c.channelLength[ch] = c.length[k];
 
         if (c.points[k] > 0 || c.type[k] == 12) {
-            const int curve = nextCurve(s);
+            const int curve = takeCurve(s);
             c.curve[k] = curve;
             if (c.points[k] > maxCurvePoints)
                 networkStop(s, msg({"NUMBER OF POINTS IN ELEVATION DISCHARGE CURVE > 10"}));
@@ -120,7 +120,7 @@ void struct_(EngineState& s) {
                 readCurve(f, c, curve, c.points[k]);
             }
             if (c.type[k] == 11) {
-                const int second = nextCurve(s);
+                const int second = takeCurve(s);
                 c.curve2[k] = second;
                 readCurve(f, c, second, maxCurvePoints);
                 int rising = 1;

@@ -8,4 +8,7 @@ struct EngineState;
 // The system's `struct` (a reserved word here).
 void struct_(EngineState& s);
 
+// The next elevation-discharge curve number; more than 30 curves stop the run.
+int takeCurve(EngineState& s);
+
 }  // namespace yorn

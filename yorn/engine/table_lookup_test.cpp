@@ -4,6 +4,8 @@
 
 #include <cmath>
 #include <sstream>
+
+#include "yorn/engine/state.h"
 #include <vector>
 
 namespace yorn {
@@ -41,15 +43,22 @@ TEST(Find, RepeatedXTakesTheUpperY) {
     EXPECT_DOUBLE_EQ(find(1.5, xs2.data(), ys2.data(), 4), 8.0);
 }
 
-TEST(Find, TracesOnlyOutsideTheTable) {
+TEST(Find, TracesOutsideTheTableOnTheConsoleAtDebugThree) {
     auto xs = t({0.0, 10.0}), ys = t({0.0, 100.0});
-    std::ostringstream trace;
-    find(5.0, xs.data(), ys.data(), 2, &trace);
-    EXPECT_EQ(trace.str(), "");
-    find(15.0, xs.data(), ys.data(), 2, &trace);
-    EXPECT_EQ(trace.str().rfind(" SUBROUTINE FIND-XSPEC IS OUTSIDE RANGE OF ARRAY\n XSPEC = ", 0), 0u);
-    EXPECT_NE(trace.str().find(" XMIN  = "), std::string::npos);
-    EXPECT_NE(trace.str().find(" XMAX  = "), std::string::npos);
+    std::istringstream in;
+    std::ostringstream console;
+    EngineState s(in, console);
+    s.debug.level = 2;
+    EXPECT_EQ(find(s, 15.0, xs.data(), ys.data(), 2), 150.0);
+    s.debug.level = 3;
+    find(s, 5.0, xs.data(), ys.data(), 2);
+    EXPECT_EQ(console.str(), "");
+    EXPECT_EQ(find(s, -1.0, xs.data(), ys.data(), 2), 0.0);
+    EXPECT_EQ(console.str(),
+              " SUBROUTINE FIND-XSPEC IS OUTSIDE RANGE OF ARRAY\n"
+              " XSPEC =   -1.0000000000000000     \n"
+              " XMIN  =    0.0000000000000000        0.0000000000000000     \n"
+              " XMAX  =    10.000000000000000        100.00000000000000     \n");
 }
 
 TEST(FindM, GridOfTenRowsPerColumn) {
