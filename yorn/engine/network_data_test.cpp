@@ -4,6 +4,7 @@
 #include <stdlib.h>
 
 #include <filesystem>
+#include <cstdlib>
 #include <functional>
 #include <fstream>
 #include <map>
@@ -225,6 +226,16 @@ TEST_F(NetworkFiles, MoreThanThirtyCurvesStop) {
     } catch (const RunStop& stop) {
         EXPECT_EQ(stop.lines(), std::vector<std::string>{"NUMBER OF ELEVATION-DISCHARGE CURVES > 30"});
     }
+}
+
+TEST_F(NetworkFiles, EchoMatchesTheGoldenFile) {
+    run();
+    const fs::path golden = fs::path(TESTDATA_DIR) / "engine/network/A1Adat.out";
+    if (std::getenv("YORN_WRITE_GOLDEN")) std::ofstream(golden, std::ios::binary) << dat();
+    std::ifstream in(golden, std::ios::binary);
+    std::stringstream expected;
+    expected << in.rdbuf();
+    EXPECT_EQ(dat(), expected.str());
 }
 
 TEST_F(NetworkFiles, PriorityZonesSelectBalancingModeThree) {
