@@ -49,9 +49,9 @@ std::vector<TableDef> scenarioTableDefs() {
     Fields nodes{F("ID"), T("NODE", 20)};
     range(nodes, FieldKind::Float, "IN", 1, 10);
     range(nodes, FieldKind::Float, "OUT", 1, 10);
-    for (FieldDef f : {T("HYDRO", 10), T("WR90", 4), F("AREA"), F("PROP"), F("MAP"), T("RAIN ZONE", 4), F("MAE"),
+    for (FieldDef f : {T("HYDRO", 20), T("WR90", 4), F("AREA"), F("PROP"), F("MAP"), T("RAIN ZONE", 4), F("MAE"),
                        T("EVAP ZONE", 3), F("FSC"), F("FSA"), F("DEAD STORAGE"), F("POWER")})
-        nodes.push_back(f);  // a rain zone has 4 characters ("R001"); 3 would cut it
+        nodes.push_back(f);  // wide enough for the node arrays: a flow-file stem of 20, a rain zone of 4
     t.push_back(scenario("Nodes", "NODES.db", nodes));
 
     t.push_back(scenario("Channels", "Channels.db",
