@@ -2,6 +2,7 @@
 
 #include <memory>
 
+#include "vorta/app/ops_error_view.h"
 #include "vorta/app/prgm_setup_view.h"
 #include "vorta/app/start_up.h"
 
@@ -17,6 +18,8 @@ Application::Application() {
 
 void registerWindows(Application& app) {
     app.windows.add("frmPrgmSetup", [&app] { return std::make_unique<PrgmSetupView>(app.form.frmPrgmSetup, &app.view); });
+    app.windows.add(TformOpsError::WindowName,
+                    [&app] { return std::make_unique<OpsErrorView>(app.form.formOpsError, &app.view); });
 }
 
 }  // namespace vorta

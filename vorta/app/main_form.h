@@ -12,6 +12,7 @@
 #include "vorta/app/window_registry.h"
 #include "vorta/model/data_module.h"
 #include "vorta/model/model.h"
+#include "vorta/model/ops_error_screen.h"
 #include "vorta/platform/ui.h"
 
 namespace vorta {
@@ -58,6 +59,8 @@ public:
     ListBox DirectoryListBox1, FileListBox1;
     MenuTree Menu;
     TfrmPrgmSetup frmPrgmSetup;
+    // Filled by the supply check, shown through the Ui.
+    TformOpsError formOpsError;
 
     // ---- commands ------------------------------------------------------------------------
     void registerCommand(const std::string& id, std::function<void()> handler);

@@ -13,31 +13,13 @@
 #include <string>
 
 #include "vorta/app/application.h"
+#include "vorta/app/qt_test_support.h"
 
 namespace vorta {
 namespace {
 
-QApplication& qtApp() {
-    if (auto* app = qobject_cast<QApplication*>(QCoreApplication::instance())) return *app;
-    static int argc = 1;
-    static char name[] = "vorta_app_tests";
-    static char* argv[] = {name, nullptr};
-    return *new QApplication(argc, argv);
-}
-
-// Closes the next dialog once it shows (polling the event loop it runs), keeping a box's text.
-void closeNextDialog(std::string* text = nullptr) {
-    QTimer::singleShot(10, [text] {
-        for (QWidget* w : QApplication::topLevelWidgets()) {
-            auto* dialog = qobject_cast<QDialog*>(w);
-            if (!dialog || !dialog->isVisible()) continue;
-            if (auto* box = qobject_cast<QMessageBox*>(dialog); box && text) *text = box->text().toStdString();
-            dialog->done(QDialog::Accepted);
-            return;
-        }
-        closeNextDialog(text);
-    });
-}
+using testing::closeNextDialog;
+using testing::qtApp;
 
 TEST(MainFormView, OffscreenStart) {
     qtApp();

@@ -256,8 +256,4 @@ void ReadDamReleaseDB(Model& m, DataModule& tables, Ui& ui) {
     reportSkipped(ui, skipped);
 }
 
-void ProgramDataCaptureServices::RefreshNodesDatabase(Model& m, DataModule& tables) {
-    vorta::RefreshNodesDatabase(m, tables);
-}
-
 }  // namespace vorta

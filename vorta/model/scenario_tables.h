@@ -5,8 +5,6 @@
 // readers take row k for node (or list entry) k without matching a key. A table that is missing
 // raises the table's error naming its file; the command that called the routine shows it.
 
-#include "vorta/model/data_capture_services.h"
-
 namespace vorta {
 
 struct Model;
@@ -39,12 +37,5 @@ void ReadTargetDRaftDB(Model& m, DataModule& tables, Ui& ui);
 // RelToDam into the rules of the release-to-dam channels, by their position in the list. A row
 // whose control node lies outside the node arrays is skipped and named in the red log.
 void ReadDamReleaseDB(Model& m, DataModule& tables, Ui& ui);
-
-// The editors' interface as the program has it now: the routines built so far, the null
-// stand-in for the editors still to come.
-class ProgramDataCaptureServices : public NullDataCaptureServices {
-public:
-    void RefreshNodesDatabase(Model& m, DataModule& tables) override;
-};
 
 }  // namespace vorta

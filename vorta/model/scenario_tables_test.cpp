@@ -177,13 +177,6 @@ TEST_F(ScenarioTables, NodesTableReadsBackAsTheModelHoldsIt) {
     EXPECT_EQ(column("Nodes", "FSC"), (std::vector<std::string>{"100", "0", "0"}));
     EXPECT_EQ(column("Nodes", "POWER"), (std::vector<std::string>{"0.7", "0", "0"}));
     EXPECT_EQ(column("Nodes", "RAIN ZONE"), (std::vector<std::string>{"R001", "R001", "R001"}));
-
-    // The program's services reach the same routine.
-    m_.NodeNames[3] = "Sea";
-    ProgramDataCaptureServices services;
-    DataCaptureServices& s = services;
-    s.RefreshNodesDatabase(m_, tables_);
-    EXPECT_EQ(column("Nodes", "NODE").back(), "Sea");
 }
 
 TEST_F(ScenarioTables, RefreshStartstorageKeepsWhatTheUserSet) {
