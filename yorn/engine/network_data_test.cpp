@@ -12,6 +12,7 @@
 #include <string>
 #include <vector>
 
+#include "yorn/engine/engine_test_support.h"
 #include "yorn/engine/state.h"
 #include "yorn/engine/structure_file.h"
 #include "yorn/engine/unit_numbers.h"
@@ -242,6 +243,9 @@ TEST_F(NetworkFiles, PriorityZonesSelectBalancingModeThree) {
     for (int z = 1; z <= 4; ++z) files[5][static_cast<std::size_t>(z)] = cols(files[5][static_cast<std::size_t>(z)], 10, "    3");
     run();
     EXPECT_EQ(state.com21.balmode, 3);
+    files[5][3] = cols(files[5][3], 10, "    1");
+    run();
+    EXPECT_EQ(state.com21.balmode, 1);
 }
 
 TEST_F(NetworkFiles, InitialLevelsInAnyOrderAndUnnamedAtZero) {
@@ -365,6 +369,33 @@ TEST_F(NetworkFiles, WarningsLetTheRunGoOn) {
     console.str("");
     run();
     EXPECT_NE(console.str().find("WARNING : SURFACE AREA FUNCTION FOR RESERVOIR "), std::string::npos);
+}
+
+}  // namespace
+}  // namespace yorn
+
+namespace yorn {
+namespace {
+
+// Through the whole program: a network stop ends the run with status 1, its lines on the
+// console and, with option 6 "Y", on dat.out.
+class NetworkRun : public testing::EngineRunTest {};
+
+TEST_F(NetworkRun, AStopReachesConsoleAndDatOutAndExitsOne) {
+    fs::copy(fs::path(TESTDATA_DIR) / "engine/run", work_, fs::copy_options::recursive);
+    fs::create_directories(work_ / "out");
+    auto f01 = readLines(work_ / "in/A1Af01.dat");
+    f01[3].replace(71, 1, "Y");
+    auto f02 = readLines(work_ / "in/A1Af02.dat");
+    f02[1].replace(50, 5, "   16");
+    for (auto& [name, lines] : {std::pair{"in/A1Af01.dat", f01}, std::pair{"in/A1Af02.dat", f02}}) {
+        std::string text;
+        for (const auto& l : lines) text += l + "\n";
+        writeFile(name, text);
+    }
+    EXPECT_EQ(run(), 1);
+    EXPECT_NE(testing::findLine(consoleLines(), "POINTS IN RESERVOIR VOLUME-ELEVATION CURVE >15"), -1);
+    EXPECT_NE(readFile("out/A1Adat.out").find("\nPOINTS IN RESERVOIR VOLUME-ELEVATION CURVE >15\n"), std::string::npos);
 }
 
 }  // namespace
