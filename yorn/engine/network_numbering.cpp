@@ -103,6 +103,7 @@ void numberNetwork(EngineState& s) {
         arcs += c.segmentCount[p];
     }
     c.reservoirBase = arcs;
+    s.comr4.bound = Array2<double>(static_cast<std::size_t>(c.channelCount) + 1, 6);
 
     Com17& t = s.com17;
     t.slot = Array2<int>(static_cast<std::size_t>(c.solverNodeCount) + 1, 2 * maxChannelsPerNode + 1);
