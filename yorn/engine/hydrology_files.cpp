@@ -21,15 +21,12 @@ const char* hydrologyExtension(int kind) {
     }
 }
 
-namespace {
-// A stem is the name's text before its first blank.
-std::string stemOf(const std::string& name) {
+std::string gaugeStem(const std::string& name) {
     const std::size_t start = name.find_first_not_of(' ');
     if (start == std::string::npos) return {};
     const std::size_t end = name.find(' ', start);
     return name.substr(start, end == std::string::npos ? std::string::npos : end - start);
 }
-}  // namespace
 
 void readin(EngineState& s, int kind, const Array1<std::string>& stems, const Array1<int>& fileCounts, int firstYear,
             int recordLength, HydroRecord& out) {
@@ -44,7 +41,7 @@ void readin(EngineState& s, int kind, const Array1<std::string>& stems, const Ar
             for (int m = 1; m <= 12; ++m) out.month(g, p, m) = 0.0;
         }
         out.yearCount[g] = recordLength;
-        const std::string name = stemOf(stems[g]) + hydrologyExtension(kind);
+        const std::string name = gaugeStem(stems[g]) + hydrologyExtension(kind);
         const std::filesystem::path path = common::toHost(name);
         std::error_code ec;
         if (!std::filesystem::is_regular_file(path, ec)) {

@@ -11,6 +11,9 @@ namespace yorn {
 
 struct EngineState;
 
+// A gauge's file stem: its name's text before the first blank, never cut.
+std::string gaugeStem(const std::string& name);
+
 // File extension of a series kind: 1 ".INC", 2 ".RNK", 3 ".RAN", 4 ".AFF", 5 ".IRR", 6 ".URB".
 const char* hydrologyExtension(int kind);
 

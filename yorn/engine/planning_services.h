@@ -34,6 +34,13 @@ public:
     // every planning year, at run start.
     virtual void clearYearStatistics(EngineState&) {}
     virtual int groupCount(const EngineState&) const { return 0; }
+    // Growth of a gauge's series in the current planning year: series 1 streamflow, 2 rainfall,
+    // 3 afforestation. 1.0 until the growth file is read.
+    virtual double gaugeFactor(const EngineState&, int gauge, int series) const {
+        (void)gauge;
+        (void)series;
+        return 1.0;
+    }
 };
 
 using NullPlanningServices = PlanningServices;

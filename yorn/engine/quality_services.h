@@ -30,6 +30,11 @@ public:
     virtual void wqsum(EngineState&) {}
     virtual void wqans(EngineState&, int sequenceNumber) { (void)sequenceNumber; }
     virtual double wqnorm(EngineState&) { return 0.0; }
+    // Draws and discards n deviates of the water-quality stream (sequences and months the run
+    // does not simulate).
+    virtual void wqskip(EngineState& s, long long n) {
+        for (long long k = 0; k < n; ++k) wqnorm(s);
+    }
 };
 
 using NullQualityServices = QualityServices;

@@ -299,7 +299,8 @@ void rsinit(EngineState& s) {
 
     // 1-2: counters, seeds, the run file's first records.
     s.time.monthCounter = 0;
-    s.stdat = Stdat{26, 162534, 793};
+    s.stdat = Stdat{};
+    s.stdat.seed(26, 162534, 793);
     InputFile& f = s.units.openOld(unit::runFile, hostPath(s, 0));
     readRecords1To7(s, f);
 

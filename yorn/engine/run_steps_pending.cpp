@@ -1,12 +1,10 @@
-// Stand-ins for routines whose subjects are not built yet: each does nothing (anorm draws 0).
+// Stand-ins for routines whose subjects are not built yet: each does nothing.
 // A routine's own file replaces its line here.
 
 #include "yorn/engine/run_steps.h"
 
 namespace yorn {
 
-double anorm(EngineState&) { return 0.0; }
-void anhist(EngineState&, int, int) {}
 void ansmk(EngineState&, int, int, int) {}
 void rssqin(EngineState&) {}
 void dcdef(EngineState&) {}

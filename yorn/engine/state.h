@@ -67,6 +67,17 @@
 //   com21      balancing mode
 //   indic      disaggregation class, borrowed and bracketing years, weights
 //   linrg01    regression lines per gauge and kind;  linrg02: irrigation ones
+//   stdat      (also) the hydrology's Wichmann-Hill stream, year pointers, last sequence run
+//   parm       (also) gauges of the parameter file, their years, the common period
+//   dsbase     key gauges
+//   hrec       historic records per kind (streamflow, ranked, related series, demands)
+//   stpar      multi-site model per gauge: Johnson type and parameters, recursion, matrices
+//   ann        generated annual flows, chosen historic years and their counts
+//   stoq       hydrology year buffers: as drawn, current, look-ahead
+//   com16      the month's node inflows q and n, and the reports' copy
+//   sds02      specified inflow channels, .INF histories and blocks, new-sequence flag
+//   ifri       inflow kind of the instream flow requirements
+//   anlifri1   annual instream-flow structures;  anlifrr1: their tables and requirements
 //
 // Besides the blocks: `units` (the console and every file by unit number, see unit_numbers.h)
 // and `services` (the seam of routines and the month, planning and water-quality services).
@@ -75,6 +86,16 @@
 #include <memory>
 
 #include "yorn/engine/blocks/alogrp.h"
+#include "yorn/engine/blocks/anlifri1.h"
+#include "yorn/engine/blocks/anlifrr1.h"
+#include "yorn/engine/blocks/ann.h"
+#include "yorn/engine/blocks/com16.h"
+#include "yorn/engine/blocks/dsbase.h"
+#include "yorn/engine/blocks/hrec.h"
+#include "yorn/engine/blocks/ifri.h"
+#include "yorn/engine/blocks/sds02.h"
+#include "yorn/engine/blocks/stoq.h"
+#include "yorn/engine/blocks/stpar.h"
 #include "yorn/engine/blocks/cldata.h"
 #include "yorn/engine/blocks/com02.h"
 #include "yorn/engine/blocks/com03.h"
@@ -218,6 +239,16 @@ struct EngineState {
     Indic indic;
     Linrg01 linrg01;
     Linrg02 linrg02;
+    Dsbase dsbase;
+    Hrec hrec;
+    Stpar stpar;
+    Ann ann;
+    Stoq stoq;
+    Com16 com16;
+    Sds02 sds02;
+    Ifri ifri;
+    Anlifri1 anlifri1;
+    Anlifrr1 anlifrr1;
 
     Units units;
     Services services;

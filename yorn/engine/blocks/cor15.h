@@ -8,6 +8,7 @@ namespace yorn {
 struct Cor15 {
     Array3<double> defined;  // (reservoir, calendar month, zone)
     Array3<double> working;
+    Array2<double> month;    // (reservoir, zone): the month's levels, set by the rule step
 };
 
 }  // namespace yorn

@@ -10,6 +10,7 @@ struct Cor19 {
     Array1<double> runoffRatio;      // record 2b, second real
     Array1<double> evaporationRate;  // m3/s, this month
     Array1<double> rainfallRate;     // m3/s, this month
+    Array1<double> rainfall;         // mm, this month: the rainfall of the node's gauge
 };
 
 }  // namespace yorn
