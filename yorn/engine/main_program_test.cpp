@@ -22,6 +22,14 @@ public:
     }
 };
 
+// No hydrology behind the month's inflow steps.
+class QuietMonth : public MonthServices {
+public:
+    void flowin(EngineState&) override {}
+    void rainfl(EngineState&) override {}
+    void rsrule(EngineState&) override {}
+};
+
 // A water-quality model whose routing never converges.
 class NeverConverges : public QualityServices {
 public:
@@ -35,6 +43,7 @@ protected:
         writeFile("yorn.dat", "A1A\nin\nout\n");
         recorder = std::make_shared<Recorder>();
         state.services.routines = recorder;
+        state.services.month = std::make_shared<QuietMonth>();
         recorder->setup = [this](EngineState& s) {
             s.com12.sequenceCount = sequences;
             s.com12.sequence.resize(static_cast<std::size_t>(sequences + 1));

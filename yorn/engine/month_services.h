@@ -1,6 +1,7 @@
 #pragma once
 // The month's inflow, rule-level and bound steps, group balancing and printed reports, as the
-// run driver calls them. Their issues plug in real ones; the null version does nothing.
+// run driver calls them. The base class runs the engine's own steps where they are built
+// (inflows, rainfall, rule levels) and does nothing for the rest; a test overrides any one.
 
 namespace yorn {
 
@@ -9,9 +10,9 @@ struct EngineState;
 class MonthServices {
 public:
     virtual ~MonthServices() = default;
-    virtual void flowin(EngineState&) {}
-    virtual void rainfl(EngineState&) {}
-    virtual void rsrule(EngineState&) {}
+    virtual void flowin(EngineState& s);
+    virtual void rainfl(EngineState& s);
+    virtual void rsrule(EngineState& s);
     virtual void intbds(EngineState&) {}
     virtual void relate(EngineState&) {}
     // c: converged flag (1 accepts the month's solution); first: first-call flag of the month.

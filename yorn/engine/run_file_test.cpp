@@ -1,10 +1,12 @@
 #include "yorn/engine/run_file.h"
 
 #include <functional>
+#include <tuple>
 
 #include "yorn/engine/control_file.h"
 #include "yorn/engine/engine_test_support.h"
 #include "yorn/engine/fixed_text.h"
+#include "yorn/engine/random_stream.h"
 
 namespace yorn {
 namespace {
@@ -24,8 +26,9 @@ public:
     }
     void anhist(EngineState& s, int nodeCount, int sequence) override {
         anhistArgs.emplace_back(nodeCount, sequence);
-        Routines::anhist(s, nodeCount, sequence);
+        if (realHydrology) Routines::anhist(s, nodeCount, sequence);
     }
+    bool realHydrology = true;
 };
 
 class RunFileTest : public EngineRunTest {
@@ -104,9 +107,13 @@ TEST_F(RunFileTest, BaseRun) {
     EXPECT_TRUE(exists("out/A1Asum.out"));
     EXPECT_FALSE(exists("out/A1Autl.out"));
 
-    EXPECT_EQ(state.stdat.ix, 26);
-    EXPECT_EQ(state.stdat.iy, 162534);
-    EXPECT_EQ(state.stdat.iz, 793);
+    // Seeded, then 5000 warm-up deviates of one uniform each; a historic run draws no more.
+    EXPECT_EQ(state.stdat.draws, 5000);
+    WichmannHill oracle;
+    oracle.seed(26, 162534, 793);
+    for (int k = 0; k < 5000; ++k) oracle.whrand();
+    EXPECT_EQ(std::make_tuple(state.stdat.ix, state.stdat.iy, state.stdat.iz),
+              std::make_tuple(oracle.ix, oracle.iy, oracle.iz));
     EXPECT_EQ(state.kchar.title[3], fixedWidth("TEST FIXTURE", 80));
     EXPECT_EQ(state.kchar.monthLabel[1], "   JAN");
     EXPECT_EQ(state.com23.days[2], 28.0);
@@ -117,7 +124,9 @@ TEST_F(RunFileTest, BaseRun) {
     EXPECT_EQ(state.decis.major, 10);
     EXPECT_EQ(state.stochc.type, 'H');
     EXPECT_EQ(state.com12.sequence[1], 1);
-    EXPECT_EQ(recorder->anhistArgs, (std::vector<std::pair<int, int>>{{0, 0}}));
+    // The initialisation call, then two years drawn in the first month.
+    ASSERT_EQ(recorder->anhistArgs.size(), 3u);
+    EXPECT_EQ(recorder->anhistArgs[0].second, 0);
 }
 
 TEST_F(RunFileTest, InitialisationOrder) {
@@ -199,6 +208,10 @@ TEST_F(RunFileTest, ParameterFileWithoutCapitalParamTakesTheDefault) {
         console.str("");
         editRunFile(10, c.given);
         EngineState fresh(consoleIn, console);
+        // Neither file exists: only the name is looked at here.
+        auto quiet = std::make_shared<Recorder>();
+        quiet->realHydrology = false;
+        fresh.services.routines = quiet;
         ASSERT_EQ(yornMain(fresh), 0);
         EXPECT_NE(findLine(consoleLines(), "  FILE NAME = " + fixedWidth(c.kept, 40)), -1) << c.given;
     }

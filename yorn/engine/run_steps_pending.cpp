@@ -5,7 +5,6 @@
 
 namespace yorn {
 
-void ansmk(EngineState&, int, int, int) {}
 void rssqin(EngineState&) {}
 void dcdef(EngineState&) {}
 void rsmth(EngineState&) {}

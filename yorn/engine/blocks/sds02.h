@@ -2,6 +2,8 @@
 // Specified inflow channels and their .INF files: the history of a historic run, the open
 // files and block position of a stochastic one, the month's inflows.
 
+#include <string>
+
 #include "yorn/engine/arrays.h"
 
 namespace yorn {
@@ -12,6 +14,7 @@ struct Sds02 {
 
     int count = 0;
     Array1<int> channel;       // external channel numbers
+    Array1<std::string> file;  // .INF file of each channel
     int historyYears = 0;
     Array3<double> history;    // (channel, year, calendar month)
     Array2<double> inflow;     // (channel, calendar month), m3/s as read
