@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "common/paths.h"
+#include "yorn/engine/fixed_text.h"
 #include "yorn/engine/hydrology_files.h"
 #include "yorn/engine/network_messages.h"
 #include "yorn/engine/state.h"
@@ -20,10 +21,13 @@ namespace {
 constexpr int kParameterUnit = 25;
 constexpr int kMaxYears = 100;
 
+// Records of a formatted text; a closing "/" leaves an empty last record.
 std::vector<std::string> lines(const std::string& text) {
     std::vector<std::string> out;
-    std::istringstream in(text);
-    for (std::string line; std::getline(in, line);) out.push_back(line);
+    std::size_t start = 0;
+    for (std::size_t end; (end = text.find('\n', start)) != std::string::npos; start = end + 1)
+        out.push_back(text.substr(start, end - start));
+    out.push_back(text.substr(start));
     return out;
 }
 
@@ -171,7 +175,7 @@ int hsread(EngineState& s, int g, int kind, int incCount) {
     if (kind != 1 && n > 0 && first.yearCount[g] > 0 && record.year(g, 1) != first.year(g, 1)) {
         const std::string firstName = gaugeStem(s.parm.gaugeName[g]) + hydrologyExtension(1);
         throw RunStop(lines(format("(/,' FIRST YEAR IN ',A40,' IS DIFFERENT FROM',/,' FIRST YEAR IN ',A40,/)",
-                                   {name, firstName})));
+                                   {fixedWidth(name, 40), fixedWidth(firstName, 40)})));
     }
     return n;
 }
