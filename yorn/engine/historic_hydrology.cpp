@@ -74,6 +74,11 @@ void readKeyGauges(EngineState& s, InputFile& f) {
     all.readList(InList{d.keyCount}.add(d.key, 1, count)).orStop();
 }
 
+int nodeGauge(const EngineState& s, int node) {
+    const Array1<int>& g = s.stochi.gauge;
+    return node >= 1 && node < static_cast<int>(g.size()) ? g[node] : 0;
+}
+
 HydroRecord& seriesRecord(EngineState& s, int kind) {
     switch (kind) {
         case 2: return s.hrec.ranked;
@@ -186,7 +191,7 @@ void anhist(EngineState& s, int nodeCount, int sequence) {
         sizeRecords(s);
         for (int g = 1; g <= s.parm.gaugeCount; ++g) {
             bool used = false;
-            for (int i = 1; i <= nodeCount && !used; ++i) used = s.stochi.gauge[i] == g;
+            for (int i = 1; i <= nodeCount && !used; ++i) used = nodeGauge(s, i) == g;
             if (!used) continue;
             const int inc = hsread(s, g, 1, 0);
             for (int kind : {3, 4, 5, 6}) {

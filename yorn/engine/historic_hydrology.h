@@ -11,6 +11,9 @@ namespace yorn {
 struct EngineState;
 class InputFile;
 
+// The gauge a node takes its inflow from (0: none, or no gauge list for it).
+int nodeGauge(const EngineState& s, int node);
+
 // Series kinds by number: 1 .INC, 3 .RAN, 4 .AFF, 5 .IRR, 6 .URB.
 HydroRecord& seriesRecord(EngineState& s, int kind);
 

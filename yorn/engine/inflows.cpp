@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <vector>
 
+#include "yorn/engine/historic_hydrology.h"
 #include "yorn/engine/specified_inflows.h"
 #include "yorn/engine/state.h"
 #include "yorn/io/run_stop.h"
@@ -39,7 +40,7 @@ void drawYear(EngineState& s) {
 // hydrology's own units.
 void nodeInflow(const EngineState& s, int k, int m, double& developed, double& natural) {
     developed = natural = 0.0;
-    const int g = s.stochi.gauge[k];
+    const int g = nodeGauge(s, k);
     if (g == 0) return;
     const HydrologyYear& y = s.stoq.current;
     const Com03& c = s.com03;
@@ -97,7 +98,7 @@ void anlifr(EngineState& s) {
     const double toMcm = unitsAreMcm(s) ? 1.0 : 1.0 / monthRateFactor(s, month);
     std::vector<double> developedYear(static_cast<std::size_t>(nodes) + 1, 0.0), naturalYear(developedYear);
     for (int k = 1; k <= nodes; ++k) {
-        if (s.stochi.gauge[k] == 0) continue;
+        if (nodeGauge(s, k) == 0) continue;
         for (int m = 1; m <= 12; ++m) {
             double developed = 0.0, natural = 0.0;
             nodeInflow(s, k, m, developed, natural);
@@ -131,7 +132,7 @@ void rainfl(EngineState& s) {
     Array1<double>& rain = s.cor19.rainfall;
     if (static_cast<int>(rain.size()) <= reservoirs) rain.resize(static_cast<std::size_t>(reservoirs) + 1);
     for (int r = 1; r <= reservoirs; ++r) {
-        const int g = s.stochi.gauge[r];
+        const int g = nodeGauge(s, r);
         rain[r] = g == 0 ? 0.0 : s.stoq.current.ran(g, s.time.calendarMonth);
     }
 }

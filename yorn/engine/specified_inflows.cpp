@@ -3,6 +3,7 @@
 #include <filesystem>
 
 #include "common/paths.h"
+#include "yorn/engine/historic_hydrology.h"
 #include "yorn/engine/hydrology_files.h"
 #include "yorn/engine/network_messages.h"
 #include "yorn/engine/state.h"
@@ -118,9 +119,7 @@ int gauge(const EngineState& s, int i) {
     if (channel <= 0 || channel >= static_cast<int>(s.com04.lookup.size())) return 0;
     const int internal = s.com04.lookup[channel];
     if (internal == 0) return 0;
-    const int node = s.com04.downstream[internal];
-    if (node <= 0 || node >= static_cast<int>(s.stochi.gauge.size())) return 0;
-    return s.stochi.gauge[node];
+    return nodeGauge(s, s.com04.downstream[internal]);
 }
 
 double level(const EngineState& s) {
