@@ -159,6 +159,14 @@ fs::path join(const fs::path& folder, std::string_view name) {
     return folder / n;
 }
 
+std::string joinText(std::string_view folder, std::string_view name) {
+    if (folder.empty()) return std::string(name);
+    while (!name.empty() && (name.front() == '\\' || name.front() == '/')) name.remove_prefix(1);
+    std::string out(folder);
+    if (!out.empty() && out.back() != '\\' && out.back() != '/') out += '\\';
+    return out + std::string(name);
+}
+
 bool exists(std::string_view path) {
     std::error_code ec;
     return fs::exists(toHost(path), ec);

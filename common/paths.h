@@ -46,6 +46,10 @@ bool isSafeName(std::string_view name);
 // Windows-like joining: folder + name with one separator.
 std::filesystem::path join(const std::filesystem::path& folder, std::string_view name);
 
+// The same in the system's own form, for paths that are also shown: one backslash between
+// folder and name whether or not the folder ends in one ("c:\p\Hydro" + "A.inc").
+std::string joinText(std::string_view folder, std::string_view name);
+
 bool exists(std::string_view path);
 // Creates the folder and its parents (Windows ForceDirectories); true when it exists after.
 bool createFolders(const std::filesystem::path& folder);

@@ -120,6 +120,13 @@ TEST_F(PathsTest, CopyOverwritesAndCreateFolders) {
     EXPECT_THROW(copyFileOverwrite(root / "none.txt", root / "x" / "c.txt"), fs::filesystem_error);
 }
 
+TEST(JoinText, OneBackslashBetween) {
+    EXPECT_EQ(joinText("c:\\p\\Hydro", "A.inc"), "c:\\p\\Hydro\\A.inc");
+    EXPECT_EQ(joinText("c:\\p\\Hydro\\", "A.inc"), "c:\\p\\Hydro\\A.inc");
+    EXPECT_EQ(joinText("/tmp/x/", "\\Demand4.DUR"), "/tmp/x/Demand4.DUR");
+    EXPECT_EQ(joinText("", "/tmp/A.inc"), "/tmp/A.inc");
+}
+
 TEST(Wildcard, Matches) {
     EXPECT_TRUE(wildcardMatch("*.dat", "A1Af01.DAT"));
     EXPECT_TRUE(wildcardMatch("A1A*", "a1af01.dat"));

@@ -29,6 +29,8 @@ Model::Model() {
     DurCurve101.resize(101);
     MonthlyDurTable.resize(13, 101);
     CropFactorTable.resize(70, 13);
+    EvapZoneCodes.resize(101);
+    EvapZoneTable.resize(101, 13);
     fillFixedTables(*this);
 }
 

@@ -268,9 +268,13 @@ struct Model {
     Array2<double> ChannelDeficit, ChannelReturnFlow, ChannelRelease, CurtailFactor;
     Array2<int> RestrictionMonths;  // [C+5][0..4]: months at restriction level 1..5, last pass
     // [N+5][0..12][0..100]
+    // [N+5][0..12][0..max(100, Y-1)]: per month of the year the natural incremental, respectively
+    // cascaded, flows of all years, largest first
     Array3<double> NodeSortedMonthlyFlow, NodeSortedTotalFlow;
-    Array1<double> NodeMARNatInc, NodeMARNatCum;
-    Array2<double> NodeCumFlowMonthMean;  // [0..12]
+    // [0..12] monthly means of the cascaded natural flow of the last cumulative-runoff files (the
+    // result windows' NodeCumFlowMonthMean; their NodeMARNatCum and NodeMARNatInc are
+    // NodeNaturalMAR and NodeNaturalIncMAR below)
+    Array2<double> NodeMonthlyMeanFlow;
     // failures and totals by demand slot
     Array3<int> YearFailures;             // [N+5][0..max(99, Y)][0..11]
     Array2<int> NodeFailures;             // [0..11]
@@ -330,6 +334,9 @@ struct Model {
     Array2<std::string> CropType;      // [0..20]
     Array2<double> IrrEffRainFactor;   // [0..12]
     Array2<double> IrrEvaporation;     // [0..12]
+    // the national evaporation file: zone codes [1..100] in file order, percentages [1..100][1..12]
+    Array1<std::string> EvapZoneCodes;
+    Array2<double> EvapZoneTable;
     Array2<double> CropFactorTable;    // [0..69][0..12]
     // diversions: curve rows [0..max(19, C+4)][0..13]
     Array2<double> DiversionFlow, DiversionDiverted;

@@ -63,7 +63,7 @@ void Initialisedatastructure1(Model& m, int n) {
          m.NodeEqDDChannel, m.NodeHasReserve);
     rows(n5, m.NodeMAP, m.NodeMAE, m.NodeCatchmentArea, m.NodeTransferInScenario, m.NodeFSC,
          m.NodeFSA, m.NodeDeadStorage, m.NodePower, m.NodeAreaCoef, m.NodeCapacity, m.NodeAssurance,
-         m.CropDistrFactor, m.NodeMARNatInc, m.NodeMARNatCum);
+         m.CropDistrFactor);
     rows(n5, m.NodeMARPresent, m.NodeUplandAlienUse, m.NodeRiparianAlienUse, m.NodeImports,
          m.NodeNaturalMAR, m.NodeEcoMean, m.NodeNaturalIncMAR, m.NodeIncFileMAR, m.NodeAffMean,
          m.NodeRuralDiffuse, m.NodeIrrDiffuse, m.NodeSugarCane, m.NodeEvapMean, m.NodeCumYield,
@@ -84,7 +84,7 @@ void Initialisedatastructure1(Model& m, int n) {
     grid(n10, 11, m.NodeInChannels, m.NodeOutChannels);
     grid(n5, 7, m.NodeHydroParams);
     grid(n5, 9, m.NodeReturnPeriodYield);
-    grid(n5, 13, m.NodeDiffuseScenario, m.NodeYieldDistr, m.NodeEvaporation, m.NodeCumFlowMonthMean,
+    grid(n5, 13, m.NodeDiffuseScenario, m.NodeYieldDistr, m.NodeEvaporation, m.NodeMonthlyMeanFlow,
          m.DistrRural, m.DistrStrategic, m.DistrIndustrial, m.DistrUrban, m.DistrMining,
          m.DistrImport, m.DistrExport);
     grid(n5, 11, m.CropAreaNode);
@@ -108,7 +108,8 @@ void Initialisedatastructure1(Model& m, int n) {
     grid(n5, months + 4, m.UrbanRunoffGain);
     grid(3 * count(n) + 5, months, m.GushReductionEucs, m.GushReductionPine, m.GushReductionWattle);
 
-    cube(n5, 13, 101, m.NodeSortedMonthlyFlow, m.NodeSortedTotalFlow);
+    // a run of more than 100 years keeps every year's value
+    cube(n5, 13, std::max<std::size_t>(101, count(m.NumYears)), m.NodeSortedMonthlyFlow, m.NodeSortedTotalFlow);
     // year index runs 1..NumYears, or over a stochastic sequence's years
     const std::size_t failureYears =
         std::max({std::size_t{100}, years, count(m.MonthCount) / 12 + 1, count(m.StochYears) + 1});
