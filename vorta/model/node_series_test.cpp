@@ -144,6 +144,15 @@ TEST_F(NodeSeriesTest, DemandChannelWithoutAFileHasNoDemand) {
     EXPECT_EQ(ui.log(), (std::vector<std::string>{"No demand file for channel 4; its demand is 0"}));
 }
 
+TEST_F(NodeSeriesTest, AYieldChannelFileIsOpenedButNotRead) {
+    m.ChannelFileName[5] = "rur4.txt";
+    m.ChannelDemandSeries[5][1] = 0.0;
+    load();
+    EXPECT_EQ(m.ChannelHasSeriesFile[5], 1);
+    EXPECT_EQ(m.ChannelDemandSeries[5][1], 0.0);
+    EXPECT_FALSE(fs::exists(disk.scenarioOutput() / "Demand5.DUR"));
+}
+
 TEST_F(NodeSeriesTest, AMissingDemandFileEndsTheLoad) {
     m.ChannelFileName[4] = "missing.txt";
     try {
