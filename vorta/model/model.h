@@ -281,7 +281,7 @@ struct Model {
     Array2<double> DemandByType, SupplyByType;  // [0..11]
     // yields
     Array2<double> StochMinYield, StochFailureYears;  // [0..500]
-    Array2<double> YieldFailureYears;                 // [0..Y]
+    Array2<double> YieldFailureYears;                 // years as YearFailures
     // ecological reserve, rows R+5
     Array3<double> ReserveRuleHigh, ReserveRuleLow, ReserveRuleClasses;  // [0..12][0..12]
     Array2<double> EcoRequirement, EcoRelease, EcoInflow;                // [0..M]
@@ -290,7 +290,7 @@ struct Model {
     Array1<double> NodeNaturalMAR, NodeEcoMean, NodeNaturalIncMAR, NodeIncFileMAR, NodeAffMean;
     Array1<double> NodeRuralDiffuse, NodeIrrDiffuse, NodeSugarCane, NodeEvapMean, NodeCumYield;
     Array1<double> MinAnnualYield, NodeReturnMean, NodeUrbanRunoffMean, EcoShortTotal, NodePumped;
-    // per-channel totals and means
+    // per-channel totals and means; the transfer and compensation totals by node, rows R+5
     Array1<double> NodeLoss, NodeTransferReceived, NodeTransferOutSupply, NodeCompensation;
     Array1<double> ChannelMeanFlow, ChannelAssurance;
     // work values of one simulation: area coefficient and dead storage x "Dams"
@@ -341,11 +341,11 @@ struct Model {
     // diversions: curve rows [0..max(19, C+4)][0..13]
     Array2<double> DiversionFlow, DiversionDiverted;
     Array1<int> DiversionChannel;      // rows C+5
-    // planning growth
+    // planning growth: fixed rates, % a year per node (FutureDemands)
     Array1<double> FutureGrowthRural, FutureGrowthStrat, FutureGrowthInd, FutureGrowthMining;
     Array1<double> FutureGrowthUrban, FutureGrowthIrr, FutureGrowthImports, FutureGrowthExports;
     Array1<double> FutureGrowthYield;
-    // [N+5][0..max(25, FutureYears)]
+    // [N+5][0..max(FutureYears, NumYears, 24)], per cent of the base demand: 100 = no change
     Array2<double> UserGrowthRural, UserGrowthStrategic, UserGrowthIndustrial, UserGrowthMining;
     Array2<double> UserGrowthUrban, UserGrowthImports, UserGrowthExports, UserGrowthIrrigation;
     Array2<double> UserGrowthYield;

@@ -5,6 +5,7 @@
 #include <algorithm>
 #include <cstddef>
 
+#include "vorta/model/future_growth.h"
 #include "vorta/model/model.h"
 
 namespace vorta {
@@ -34,6 +35,8 @@ void sizeSharedRows(Model& m, int nodes, int bound) {
     const std::size_t r = count(std::max(nodes, bound)) + 5;
     const std::size_t months = count(m.MonthCount) + 1;
     rows(r, m.DownstreamNode, m.ReleaseLossPct, m.NodeReleaseCount, m.DamReleaseControlNode);
+    // the transfer and compensation totals are kept by node, though sized with the channels
+    rows(r, m.NodeTransferReceived, m.NodeTransferOutSupply, m.NodeCompensation);
     grid(r, count(bound) + 20, m.ReleaseSupplyChannels, m.ReleaseNodes);
     grid(r, 6, m.DamReleaseRules.SourceLevels, m.DamReleaseRules.SourceMaxFlows,
          m.DamReleaseRules.ReceivingLevels, m.DamReleaseRules.TargetFlows, m.DamReleaseRules.SpillFlows);
@@ -92,11 +95,8 @@ void Initialisedatastructure1(Model& m, int n) {
     grid(n5, 12, m.DemandByType, m.SupplyByType);
     grid(n5, n5, m.DownstreamNodes, m.NodeUpstreamTable);
     grid(n5, 501, m.StochMinYield, m.StochFailureYears);
-    grid(n5, years, m.YieldFailureYears);
     for (int k = 1; k <= 8; ++k) m.HistGrowthSeries[k].resize(n5, years);
-    grid(n5, std::max<std::size_t>(26, count(m.FutureYears) + 1), m.UserGrowthRural,
-         m.UserGrowthStrategic, m.UserGrowthIndustrial, m.UserGrowthMining, m.UserGrowthUrban,
-         m.UserGrowthImports, m.UserGrowthExports, m.UserGrowthIrrigation, m.UserGrowthYield);
+    sizeUserGrowth(m, n);
 
     grid(n5, months, m.NodeNaturalInc, m.NodeRainfall, m.NodeTransferIn, m.AcocksCropFactor,
          m.NodeAffReduction, m.DiffuseRuralUse, m.DiffuseIrrigationUse, m.DiffuseSugarUse,
@@ -114,6 +114,7 @@ void Initialisedatastructure1(Model& m, int n) {
     const std::size_t failureYears =
         std::max({std::size_t{100}, years, count(m.MonthCount) / 12 + 1, count(m.StochYears) + 1});
     cube(n5, failureYears, 12, m.YearFailures);
+    grid(n5, failureYears, m.YieldFailureYears);
     cube(n5, 100, 12, m.AcruTableEucs, m.AcruTablePine, m.AcruTableWattle);
 
     rows(months, m.DurCurveInput);
@@ -141,8 +142,7 @@ void Initialisedatastructure2(Model& m, int c) {
          m.EqDDSupplyNodeCount, m.EqDDRow);
     rows(c5, m.ChannelSupplied, m.ChannelToNode, m.ChannelHasSeriesFile);
     rows(c5, m.ChannelMaxFlow, m.ChannelScenario, m.ChannelReturnPct, m.ChannelTargetDraft,
-         m.NodeLoss, m.NodeTransferReceived, m.NodeTransferOutSupply, m.NodeCompensation,
-         m.ChannelMeanFlow, m.ChannelAssurance, m.ReturnPctRural, m.ReturnPctStrategic,
+         m.NodeLoss, m.ChannelMeanFlow, m.ChannelAssurance, m.ReturnPctRural, m.ReturnPctStrategic,
          m.ReturnPctIndustrial, m.ReturnPctMining, m.ReturnPctUrban, m.ReturnPctIrrigation);
     rows(count(bound) + 10, m.ChannelTypeCodes);
     rows(count(bound) + 1, m.YieldChannels);

@@ -128,7 +128,8 @@ TEST(ModelSizing, OptionalArraysAreAlwaysSized) {
     const Model m = sized(3, 5, false, 2);
     EXPECT_EQ(m.AlluviumVolume.size(), 13u);
     EXPECT_EQ(m.UserGrowthYield.rows(), 8u);
-    EXPECT_EQ(m.UserGrowthYield.cols(), 26u);
+    EXPECT_EQ(m.UserGrowthYield.cols(), 25u);
+    EXPECT_EQ(m.UserGrowthYield(7, 24), 100.0);
     EXPECT_EQ(m.HistGrowthSeries[8].cols(), 3u);
     EXPECT_EQ(m.AcruTableWattle.dim2(), 100u);
     EXPECT_EQ(m.YearFailures.dim2(), 100u);

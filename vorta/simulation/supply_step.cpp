@@ -43,6 +43,8 @@ SupplyOutcome takeSupply(Simulation& sim, int node, int month, double& available
         // Short: what lies above the floor, if anything; water below it stays where it is.
         if (supply > 0.0) {
             out.failed = rule == FailureRule::AnyShortfall || -remainder / supply > 0.01;
+        } else {
+            out.failed = rule == FailureRule::ZeroOrAboveOnePercent;
         }
         if (out.failed) countFailure(sim, node, failureSlot);
         out.supply = std::max(0.0, available - floor);
@@ -69,7 +71,12 @@ SupplyOutcome supplyDemand(Simulation& sim, int node, int month, double& availab
     m.ChannelDeficit(c, month) = 0.0;
     if (s.demandSlot > 0) m.DemandByType(node, s.demandSlot) += demand;
     restrictionStep(sim, node, month, available);
-    if (!s.restrictedInSystemAnalysis && m.SysAnalysis) m.CurtailFactor(c, month) = 1.0;
+    if (!s.restrictedInSystemAnalysis && m.SysAnalysis) {
+        m.CurtailFactor(c, month) = 1.0;
+    } else if (s.unrestrictedWhenControlNodeFull && !m.SysAnalysis) {
+        const int control = m.SupplyControlNode(c, 2);
+        if (m.NodeStorage(control, month) > 0.99 * m.NodeFSC[control]) m.CurtailFactor(c, month) = 1.0;
+    }
     const double supply = demand * m.CurtailFactor(c, month);
     SupplyOutcome out = takeSupply(sim, node, month, available, supply, s.failureSlot, s.failure);
     recordSupply(sim, node, month, out.supply, s);

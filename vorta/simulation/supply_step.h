@@ -8,8 +8,9 @@ namespace vorta {
 class Simulation;
 
 enum class FailureRule {
-    AboveOnePercent,  // a shortfall above 1 % of the supply
+    AboveOnePercent,        // a shortfall above 1 % of the supply
     AnyShortfall,
+    ZeroOrAboveOnePercent,  // as AboveOnePercent, and a short month asking for nothing fails too
 };
 
 struct SupplySettings {
@@ -19,6 +20,8 @@ struct SupplySettings {
     FailureRule failure = FailureRule::AboveOnePercent;
     bool returnFlow = false;                 // ChannelReturnFlow := supply x ChannelReturnPct / 100
     bool restrictedInSystemAnalysis = true;  // else "System Analysis" supplies it unrestricted
+    // Outside "System Analysis" unrestricted while the second control node is above 99 % full.
+    bool unrestrictedWhenControlNodeFull = false;
 };
 
 struct SupplyOutcome {
