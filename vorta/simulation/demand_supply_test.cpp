@@ -13,6 +13,7 @@
 #include "vorta/model/model.h"
 #include "vorta/platform/recording_ui.h"
 #include "vorta/platform/test_folder.h"
+#include "vorta/simulation/balance_check.h"
 #include "vorta/simulation/scenario_builder.h"
 #include "vorta/simulation/simulation.h"
 #include "vorta/simulation/supply_step.h"
@@ -118,6 +119,60 @@ TEST_F(DemandTypes, AShortMonthFailsInTheTypesSlot) {
         EXPECT_EQ(m.YearFailures(k, 1, 11), t.failureSlot == 0 ? 12 : 0);
         EXPECT_NEAR(m.ChannelDeficit(k, 3), 10.0, kTight);
     }
+}
+
+// Every type drawing on short water in one run: "Town" (25 a month) asks 1 .. 7 of its seven
+// types in slot order, so transfer, last, gets the 4 left; "Weir" (10 a month) gives compensation
+// its 8 and the yield (draft 60, 5 a month) the 2 left. Transfers, compensation and spills meet
+// at "Receiver", which spills them out.
+TEST_F(DemandTypes, ShortWaterIsSharedInSlotOrderAndEveryNodeBalances) {
+    ScenarioBuilder b(m, 2000, 2000);
+    const int town = b.node("Town");
+    const int weir = b.node("Weir");
+    const int receiver = b.node("Receiver");
+    const char* townTypes[] = {"RUR", "STR", "IND", "MIN", "URB", "IRR", "TRA"};
+    for (int c = 1; c <= 7; ++c) b.channel(c, townTypes[c - 1], town, c == 7 ? receiver : 0);
+    b.channel(8, "SPL", town, receiver);
+    b.channel(9, "COM", weir, receiver);
+    b.channel(10, "YLD", weir, 0);
+    b.channel(11, "SPL", weir, receiver);
+    b.channel(12, "SPL", receiver, 0);
+    b.build();
+    b.inflow(town, 25.0);
+    b.inflow(weir, 10.0);
+    for (int c = 1; c <= 7; ++c) b.demand(c, c);
+    b.demand(9, 8.0);
+    m.ChannelTargetDraft[10] = 60.0;
+    for (int mo = 1; mo <= 12; ++mo) m.NodeYieldDistr(weir, mo) = 1.0;
+    Simulation sim(m, ui);
+    sim.Simulate(0);
+
+    const double expected[] = {1, 2, 3, 4, 5, 6, 4, 0, 8, 2, 0, 12};
+    for (int i = 1; i <= 12; ++i) {
+        for (int c = 1; c <= 12; ++c) EXPECT_NEAR(m.ChannelFlow(c, i), expected[c - 1], kTight) << c << " " << i;
+        EXPECT_NEAR(m.NodeSupplied(town, i), 25.0, kTight);
+        EXPECT_NEAR(m.NodeSupplied(weir, i), 8.0, kTight);
+        EXPECT_NEAR(m.ChannelDeficit(7, i), 3.0, kTight);
+        EXPECT_NEAR(m.ChannelDeficit(10, i), 3.0, kTight);
+        EXPECT_NEAR(m.YieldSupplied(weir, i), 2.0, kTight);
+    }
+    expectBalance(m, "short water");
+    // a year's requirements and supplies by slot
+    const double townDemand[] = {0, 12, 24, 36, 60, 72, 84, 0, 0, 0, 48, 0};
+    const double townSupply[] = {0, 12, 24, 36, 60, 72, 0, 0, 0, 0, 48, 0};
+    for (int s = 1; s <= 11; ++s) {
+        EXPECT_NEAR(m.DemandByType(town, s), townDemand[s], kTight) << s;
+        EXPECT_NEAR(m.SupplyByType(town, s), townSupply[s], kTight) << s;
+        EXPECT_EQ(m.NodeFailures(town, s), s == 6 ? 12 : 0) << s;
+        EXPECT_NEAR(m.SupplyByType(weir, s), s == 9 ? 96.0 : 0.0, kTight) << s;
+        EXPECT_EQ(m.NodeFailures(weir, s), 0) << s;
+    }
+    EXPECT_NEAR(m.NodeTransferOutSupply[town], 48.0, kTight);
+    EXPECT_NEAR(m.NodeCompensation[weir], 96.0, kTight);
+    EXPECT_NEAR(m.NodeTransferReceived[receiver], 84.0 + 96.0, kTight);
+    EXPECT_EQ(m.YieldFailureYears(weir, 1), 12);
+    EXPECT_EQ(m.YearFailures(weir, 1, 11), 12);
+    EXPECT_EQ(m.YearFailures(town, 1, 6), 12);
 }
 
 // Growth over three years of a series worth 10 y + m in year y, month m.

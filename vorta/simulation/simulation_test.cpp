@@ -6,35 +6,16 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
-#include <set>
 
 #include "vorta/model/model.h"
 #include "vorta/platform/recording_ui.h"
+#include "vorta/simulation/balance_check.h"
 #include "vorta/simulation/scenario_builder.h"
 
 namespace vorta {
 namespace {
 
 constexpr double kTight = 1e-9;
-
-// S[i-1] + inflow = S[i] + the flows of the eight slots + reserve release - net evaporation.
-void expectBalance(const Model& m, const char* variant) {
-    for (int j = 1; j <= m.NodeCount; ++j) {
-        for (int i = 1; i <= m.MonthCount; ++i) {
-            std::set<int> channels;
-            for (int k = 1; k <= 8; ++k)
-                if (m.NodeOutChannels(j, k) > 0) channels.insert(m.NodeOutChannels(j, k));
-            double out = 0.0;
-            for (int c : channels) out += m.ChannelFlow(c, i);
-            // a dam that starts this month starts from its start storage
-            const bool starts = (m.ResOp || m.Planning) && i == m.NodeStartMonthIndex[j];
-            const double before = starts ? m.NodeStartStorage[j] : m.NodeStorage(j, i - 1);
-            const double in = before + m.NodeTotalInflow(j, i);
-            const double kept = m.NodeStorage(j, i) + out + m.EcoRelease(j, i) - m.NodeNetEvaporation(j, i);
-            ASSERT_NEAR(in, kept, kTight) << variant << ": node " << j << ", month " << i;
-        }
-    }
-}
 
 std::vector<double> cells(const Array2<double>& a) {
     std::vector<double> v;
