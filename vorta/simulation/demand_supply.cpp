@@ -13,9 +13,9 @@ namespace {
 
 // What sets one demand type apart from the others.
 struct DemandType {
-    int factor;                          // CategoryFactor index; 0: none
-    Array1<double> Model::*fixedRate;    // % a year per node; nullptr: the type does not grow
-    Array2<double> Model::*userGrowth;   // % of the base demand per node and year
+    int factor;                         // CategoryFactor index; 0: none
+    Array1<double> Model::*fixedRate;   // % a year per node; nullptr: the type does not grow
+    Array2<double> Model::*userGrowth;  // % of the base demand per node and year
     SupplySettings supply;
     bool transferOut = false;   // requirement also to the receiving node, supply to NodeTransferOutSupply
     bool compensation = false;  // requirement to NodeCompensation and to the receiving node
@@ -23,40 +23,29 @@ struct DemandType {
 };
 
 constexpr SupplySettings municipal(int slot, int failureSlot, bool restricted) {
-    SupplySettings s;
-    s.demandSlot = slot;
-    s.supplySlot = slot;
-    s.failureSlot = failureSlot;
-    s.failure = FailureRule::AboveOnePercent;
-    s.returnFlow = true;
-    s.restrictedInSystemAnalysis = restricted;
-    return s;
+    return {.demandSlot = slot,
+            .supplySlot = slot,
+            .failureSlot = failureSlot,
+            .returnFlow = true,
+            .restrictedInSystemAnalysis = restricted};
 }
 
-constexpr SupplySettings irrigation() {
-    SupplySettings s = municipal(5, 5, false);
-    s.failure = FailureRule::ZeroOrAboveOnePercent;
-    s.unrestrictedWhenControlNodeFull = true;
-    return s;
-}
+constexpr SupplySettings kIrrigationSupply{.demandSlot = 5,
+                                           .supplySlot = 5,
+                                           .failureSlot = 5,
+                                           .failure = FailureRule::ZeroOrAboveOnePercent,
+                                           .returnFlow = true,
+                                           .restrictedInSystemAnalysis = false,
+                                           .unrestrictedWhenControlNodeFull = true};
 
 // Slot 6 sums the transfer requirement only; its supply is NodeTransferOutSupply.
-constexpr SupplySettings transfer() {
-    SupplySettings s;
-    s.demandSlot = 6;
-    s.failureSlot = 6;
-    s.failure = FailureRule::AnyShortfall;
-    s.restrictedInSystemAnalysis = false;
-    return s;
-}
+constexpr SupplySettings kTransferSupply{.demandSlot = 6,
+                                         .failureSlot = 6,
+                                         .failure = FailureRule::AnyShortfall,
+                                         .restrictedInSystemAnalysis = false};
 
-constexpr SupplySettings compensation() {
-    SupplySettings s;
-    s.supplySlot = 9;
-    s.failureSlot = 6;
-    s.failure = FailureRule::AnyShortfall;
-    return s;
-}
+constexpr SupplySettings kCompensationSupply{
+    .supplySlot = 9, .failureSlot = 6, .failure = FailureRule::AnyShortfall};
 
 const DemandType kRural{kRuralDirectFactor, &Model::FutureGrowthRural, &Model::UserGrowthRural,
                         municipal(1, 1, true)};
@@ -69,15 +58,25 @@ const DemandType kMining{kMiningFactor, &Model::FutureGrowthMining, &Model::User
                          municipal(10, 3, true)};
 const DemandType kUrban{kUrbanFactor, &Model::FutureGrowthUrban, &Model::UserGrowthUrban,
                         municipal(4, 4, false)};
-const DemandType kIrrigation{kIrrigationDirectFactor, &Model::FutureGrowthIrr, &Model::UserGrowthIrrigation,
-                             irrigation(), false, false, true};
-const DemandType kTransfer{kTransferFactor, &Model::FutureGrowthImports, &Model::UserGrowthImports, transfer(),
-                           true};
-const DemandType kCompensation{0, nullptr, nullptr, compensation(), false, true};
+const DemandType kIrrigation{.factor = kIrrigationDirectFactor,
+                             .fixedRate = &Model::FutureGrowthIrr,
+                             .userGrowth = &Model::UserGrowthIrrigation,
+                             .supply = kIrrigationSupply,
+                             .clampAvailable = true};
+const DemandType kTransfer{.factor = kTransferFactor,
+                           .fixedRate = &Model::FutureGrowthImports,
+                           .userGrowth = &Model::UserGrowthImports,
+                           .supply = kTransferSupply,
+                           .transferOut = true};
+const DemandType kCompensation{.factor = 0,
+                               .fixedRate = nullptr,
+                               .userGrowth = nullptr,
+                               .supply = kCompensationSupply,
+                               .compensation = true};
 
 // The year's growth factor of a node: 1 when nothing applies.
-double growthFactor(const Model& m, const Array1<double>& fixedRate, const Array2<double>& userGrowth, int node,
-                    int year) {
+double growthFactor(const Model& m, const Array1<double>& fixedRate, const Array2<double>& userGrowth,
+                    int node, int year) {
     switch (growthOption(m)) {
         case GrowthOption::Fixed:
             return SafePower(1.0 + fixedRate[node] / 100.0, year - 1);
@@ -116,6 +115,12 @@ void supplyChannel(Simulation& sim, int node, int month, double& available, cons
     if (t.clampAvailable && available < 0.0) available = 0.0;
 }
 
+// The dispatch table takes plain functions: one per row of the settings above.
+template <const DemandType& type>
+void supplyOfType(Simulation& sim, int node, int month, double& available) {
+    supplyChannel(sim, node, month, available, type);
+}
+
 }  // namespace
 
 GrowthOption growthOption(const Model& m) {
@@ -125,30 +130,14 @@ GrowthOption growthOption(const Model& m) {
     return GrowthOption::None;
 }
 
-void SupplyRuralChannel(Simulation& sim, int node, int month, double& available) {
-    supplyChannel(sim, node, month, available, kRural);
-}
-void SupplyStrategicChannel(Simulation& sim, int node, int month, double& available) {
-    supplyChannel(sim, node, month, available, kStrategic);
-}
-void SupplyIndustrialChannel(Simulation& sim, int node, int month, double& available) {
-    supplyChannel(sim, node, month, available, kIndustrial);
-}
-void SupplyMiningChannel(Simulation& sim, int node, int month, double& available) {
-    supplyChannel(sim, node, month, available, kMining);
-}
-void SupplyUrbanChannel(Simulation& sim, int node, int month, double& available) {
-    supplyChannel(sim, node, month, available, kUrban);
-}
-void SupplyIrrigationChannel(Simulation& sim, int node, int month, double& available) {
-    supplyChannel(sim, node, month, available, kIrrigation);
-}
-void SupplyTransferChannel(Simulation& sim, int node, int month, double& available) {
-    supplyChannel(sim, node, month, available, kTransfer);
-}
-void SupplyCompensationChannel(Simulation& sim, int node, int month, double& available) {
-    supplyChannel(sim, node, month, available, kCompensation);
-}
+const SupplyRoutine SupplyRuralChannel = supplyOfType<kRural>;
+const SupplyRoutine SupplyStrategicChannel = supplyOfType<kStrategic>;
+const SupplyRoutine SupplyIndustrialChannel = supplyOfType<kIndustrial>;
+const SupplyRoutine SupplyMiningChannel = supplyOfType<kMining>;
+const SupplyRoutine SupplyUrbanChannel = supplyOfType<kUrban>;
+const SupplyRoutine SupplyIrrigationChannel = supplyOfType<kIrrigation>;
+const SupplyRoutine SupplyTransferChannel = supplyOfType<kTransfer>;
+const SupplyRoutine SupplyCompensationChannel = supplyOfType<kCompensation>;
 
 void SupplyYieldChannel(Simulation& sim, int node, int month, double& available) {
     Model& m = sim.model();

@@ -5,20 +5,23 @@
 // types differ only in the settings of one table (demand_supply.cpp). Yield channels are told
 // apart by their own demand and shortfall rule.
 
+#include "vorta/simulation/simulation.h"
+
 namespace vorta {
 
 struct Model;
-class Simulation;
 
-void SupplyRuralChannel(Simulation& sim, int node, int month, double& available);         // RUR
-void SupplyStrategicChannel(Simulation& sim, int node, int month, double& available);     // STR
-void SupplyIndustrialChannel(Simulation& sim, int node, int month, double& available);    // IND
-void SupplyMiningChannel(Simulation& sim, int node, int month, double& available);        // MIN
-void SupplyUrbanChannel(Simulation& sim, int node, int month, double& available);         // URB
-void SupplyIrrigationChannel(Simulation& sim, int node, int month, double& available);    // IRR
-void SupplyTransferChannel(Simulation& sim, int node, int month, double& available);      // TRA
-void SupplyCompensationChannel(Simulation& sim, int node, int month, double& available);  // COM
-void SupplyYieldChannel(Simulation& sim, int node, int month, double& available);         // YLD
+// One routine over a row each of the settings table.
+extern const SupplyRoutine SupplyRuralChannel;         // RUR
+extern const SupplyRoutine SupplyStrategicChannel;     // STR
+extern const SupplyRoutine SupplyIndustrialChannel;    // IND
+extern const SupplyRoutine SupplyMiningChannel;        // MIN
+extern const SupplyRoutine SupplyUrbanChannel;         // URB
+extern const SupplyRoutine SupplyIrrigationChannel;    // IRR
+extern const SupplyRoutine SupplyTransferChannel;      // TRA
+extern const SupplyRoutine SupplyCompensationChannel;  // COM
+
+void SupplyYieldChannel(Simulation& sim, int node, int month, double& available);  // YLD
 
 // Growth of a demand in a planning run: "Future scenarios" ticked and the option exactly
 // "Fixed" or "User Defined"; anything else grows nothing.
