@@ -24,6 +24,11 @@ void QtUi::message(const std::string& text) {
     box.exec();
 }
 
+void QtUi::errorMessage(const std::string& text) {
+    QMessageBox box(QMessageBox::Critical, kTitle, q(text), QMessageBox::Yes, parent_);
+    box.exec();
+}
+
 bool QtUi::confirm(const std::string& text) {
     QMessageBox box(QMessageBox::Question, kTitle, q(text), QMessageBox::Yes | QMessageBox::No, parent_);
     return box.exec() == QMessageBox::Yes;

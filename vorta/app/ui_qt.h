@@ -21,6 +21,7 @@ public:
     void setParentWidget(QWidget* parent) { parent_ = parent; }
 
     void message(const std::string& text) override;
+    void errorMessage(const std::string& text) override;
     bool confirm(const std::string& text) override;
     Answer confirmCancel(const std::string& text) override;
     void logLine(const std::string& line) override { memo_.add(line); }

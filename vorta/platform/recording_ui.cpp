@@ -51,6 +51,10 @@ RecordingUi& RecordingUi::onModal(const std::string& windowName, std::function<b
 
 void RecordingUi::message(const std::string& text) { calls_.push_back({UiCall::Kind::Message, text, {}, "OK"}); }
 
+void RecordingUi::errorMessage(const std::string& text) {
+    calls_.push_back({UiCall::Kind::ErrorMessage, text, {}, "Yes"});
+}
+
 bool RecordingUi::confirm(const std::string& text) {
     bool yes = take(confirms_, true);
     calls_.push_back({UiCall::Kind::Confirm, text, {}, yes ? "Yes" : "No"});
@@ -115,7 +119,7 @@ std::string RecordingUi::chooseFolder(const std::string& title) {
 std::vector<std::string> RecordingUi::messages() const {
     std::vector<std::string> out;
     for (const UiCall& c : calls_)
-        if (c.kind == UiCall::Kind::Message) out.push_back(c.text);
+        if (c.kind == UiCall::Kind::Message || c.kind == UiCall::Kind::ErrorMessage) out.push_back(c.text);
     return out;
 }
 
@@ -124,6 +128,7 @@ std::vector<std::string> RecordingUi::transcript() const {
     for (const UiCall& c : calls_) {
         switch (c.kind) {
             case UiCall::Kind::Message: out.push_back("message: " + c.text); break;
+            case UiCall::Kind::ErrorMessage: out.push_back("error box: " + c.text); break;
             case UiCall::Kind::Confirm:
             case UiCall::Kind::ConfirmCancel: out.push_back("confirm: " + c.text + " -> " + c.answer); break;
             case UiCall::Kind::LogLine: out.push_back("log: " + c.text); break;

@@ -15,7 +15,7 @@ namespace vorta {
 
 struct UiCall {
     enum class Kind { Message, Confirm, ConfirmCancel, LogLine, LogClear, ErrorLog, BeginBusy, EndBusy, RunModal,
-                      ChooseFile, ChooseFolder };
+                      ChooseFile, ChooseFolder, ErrorMessage };
     Kind kind;
     std::string text;                // message, question, log line, window name or chooser title
     std::vector<std::string> lines;  // the red error lines
@@ -34,6 +34,7 @@ public:
     RecordingUi& onModal(const std::string& windowName, std::function<bool()> action);
 
     void message(const std::string& text) override;
+    void errorMessage(const std::string& text) override;
     bool confirm(const std::string& text) override;
     Answer confirmCancel(const std::string& text) override;
     void logLine(const std::string& line) override;
@@ -50,8 +51,10 @@ public:
     const std::vector<std::string>& log() const { return log_; }
     bool logIsRed() const { return red_; }
     int busyDepth() const { return busy_; }
+    // The texts of the message boxes, plain and error ones, in order.
     std::vector<std::string> messages() const;
-    // One line per call ("confirm: Delete? -> No", "log: Reading data", "error: a | b"), for compact checks.
+    // One line per call ("confirm: Delete? -> No", "log: Reading data", "error: a | b",
+    // "error box: Error reading Hydro data"), for compact checks.
     std::vector<std::string> transcript() const;
 
 private:

@@ -12,6 +12,7 @@ namespace {
 void scriptedRun(Ui& ui) {
     BusyCursor busy(ui);
     ui.message("c:\\vorta\\data\\x.inc is missing");
+    ui.errorMessage("Error reading Hydro data");
     if (ui.confirm("Overwrite the scenario?")) ui.logLine("overwritten");
     ui.logLine("Reading data");
     ui.logLine("Starting Network simulation");
@@ -24,10 +25,12 @@ TEST(RecordingUi, CapturesAScriptedRun) {
     ui.answerConfirm(false);
     scriptedRun(ui);
     EXPECT_THAT(ui.transcript(), ::testing::ElementsAre("busy", "message: c:\\vorta\\data\\x.inc is missing",
+                                                        "error box: Error reading Hydro data",
                                                         "confirm: Overwrite the scenario? -> No", "log: Reading data",
                                                         "log: Starting Network simulation",
                                                         "log: Finished Network Simulation",
                                                         "error: Error in channel 4 | Node 9 does not exist", "not busy"));
+    EXPECT_THAT(ui.messages(), ::testing::ElementsAre("c:\\vorta\\data\\x.inc is missing", "Error reading Hydro data"));
     EXPECT_TRUE(ui.logIsRed());
     EXPECT_THAT(ui.log(), ::testing::ElementsAre("Error in channel 4", "Node 9 does not exist"));
     ui.logClear();

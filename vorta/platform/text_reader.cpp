@@ -66,6 +66,12 @@ std::string TextReader::readString(std::size_t n) {
     return text_.substr(start, pos_ - start);
 }
 
+std::string TextReader::peekString(std::size_t n) const {
+    std::size_t end = pos_;
+    while (end - pos_ < n && !atLineEnd(end)) ++end;
+    return text_.substr(pos_, end - pos_);
+}
+
 std::string TextReader::readRest() { return readString(std::string::npos); }
 
 char TextReader::readChar() {

@@ -26,6 +26,8 @@ public:
     double readReal();
     // string[n]: at most n characters, never past the end of the line.
     std::string readString(std::size_t n);
+    // The next n characters (fewer at the end of the line) without reading them.
+    std::string peekString(std::size_t n) const;
     // A long string: the rest of the line, the line end left unread.
     std::string readRest();
     // One character as it stands; a line end reads as its characters, the end of the file as #26.

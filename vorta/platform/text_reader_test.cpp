@@ -26,7 +26,9 @@ TEST(TextReader, StringsStopAtLineEnd) {
     EXPECT_TRUE(r.eoln());
     r.readLn();
     EXPECT_EQ(r.readLine(), "Weir B");
+    EXPECT_EQ(r.peekString(4), "long");
     EXPECT_EQ(r.readString(10), "longer tha");
+    EXPECT_EQ(r.peekString(20), "n ten");  // not past the line end, and nothing read
     EXPECT_EQ(r.readRest(), "n ten");
     r.readLn();
     EXPECT_TRUE(r.eof());

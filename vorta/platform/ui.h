@@ -14,6 +14,8 @@ public:
     virtual ~Ui() = default;
 
     virtual void message(const std::string& text) = 0;                  // OK box
+    // An error box with one Yes button; a Ui without such a box shows the plain one.
+    virtual void errorMessage(const std::string& text) { message(text); }
     virtual bool confirm(const std::string& text) = 0;                  // Yes/No
     virtual Answer confirmCancel(const std::string& text) = 0;          // Yes/No/Cancel
 
