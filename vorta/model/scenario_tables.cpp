@@ -7,6 +7,7 @@
 #include "common/paths.h"
 #include "vorta/model/data_module.h"
 #include "vorta/model/model.h"
+#include "vorta/model/table_use.h"
 #include "vorta/platform/pascal_format.h"
 #include "vorta/platform/table.h"
 #include "vorta/platform/ui.h"
@@ -14,29 +15,6 @@
 namespace vorta {
 
 namespace {
-
-// A table opened for one routine: closed again at the end when the routine opened it, so what
-// was written is committed; a table an editor holds open stays open, with the writes committed.
-class TableUse {
-public:
-    explicit TableUse(Table& t) : t_(t), wasOpen_(t.isOpen()) { t_.open(); }
-    ~TableUse() {
-        try {
-            if (wasOpen_) t_.flush();
-            else t_.close();
-        } catch (...) {
-            // a failure to commit already raised its error where the write failed
-        }
-    }
-    TableUse(const TableUse&) = delete;
-    TableUse& operator=(const TableUse&) = delete;
-    Table* operator->() { return &t_; }
-    Table& operator*() { return t_; }
-
-private:
-    Table& t_;
-    bool wasOpen_;
-};
 
 void setText(Table& t, const char* field, const std::string& text) { t.field(field).setString(text); }
 void setNumber(Table& t, const char* field, double x) { t.field(field).setFloat(x); }
