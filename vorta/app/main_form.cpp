@@ -1,7 +1,9 @@
 #include "vorta/app/main_form.h"
 
+#include <string>
 #include <utility>
 
+#include "vorta/model/scenario_file_reader.h"
 
 namespace vorta {
 
@@ -98,6 +100,16 @@ void TMainForm::Error11(int node, int channel, const std::string&) {
     m_.ErrorShown = true;
     ui_.errorLog({"Error at channel " + std::to_string(channel),
                   "Cannot supply this channel from node " + std::to_string(node), "Check system connectivity"});
+}
+
+bool TMainForm::Readdata1() {
+    ScenarioReadServices services{tables_, ui_, formOpsError, *scenarioReaders, [this] {
+                                      EditBox* titles[] = {&Edit7, &Edit8, &Edit9, &Edit10};
+                                      for (int k = 1; k <= 4; ++k) titles[k - 1]->text = m_.RunTitles[k];
+                                      Edit11.text = std::to_string(m_.StartYear);
+                                      Edit12.text = std::to_string(m_.EndYear);
+                                  }};
+    return vorta::Readdata1(m_, services);
 }
 
 }  // namespace vorta

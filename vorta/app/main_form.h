@@ -13,6 +13,7 @@
 #include "vorta/model/data_module.h"
 #include "vorta/model/model.h"
 #include "vorta/model/ops_error_screen.h"
+#include "vorta/model/scenario_readers.h"
 #include "vorta/platform/ui.h"
 
 namespace vorta {
@@ -61,6 +62,9 @@ public:
     TfrmPrgmSetup frmPrgmSetup;
     // Filled by the supply check, shown through the Ui.
     TformOpsError formOpsError;
+    // The readers of the simulation's data that reading a scenario calls; each does nothing
+    // until its own reader is plugged in here.
+    ScenarioReaders* scenarioReaders = &noReaders_;
 
     // ---- commands ------------------------------------------------------------------------
     void registerCommand(const std::string& id, std::function<void()> handler);
@@ -90,8 +94,12 @@ public:
     // The settings file and its dialog; reached by no menu item.
     void ReadINIFiles();
     void ProgramSetup();
+    // Reads the scenario of InputFilePath and shows its titles and years in Edit7..Edit12;
+    // false when input.txt did not read and the scenario is not loaded.
+    bool Readdata1();
 
 private:
+    ScenarioReaders noReaders_;
     Model& m_;
     DataModule& tables_;
     Ui& ui_;

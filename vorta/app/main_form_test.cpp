@@ -10,6 +10,9 @@
 
 #include "vorta/app/main_form.h"
 #include "vorta/app/start_up.h"
+#include "vorta/model/mini3_fixture.h"
+#include "vorta/model/mini3_tables_fixture.h"
+#include "vorta/platform/test_folder.h"
 #include "vorta/platform/recording_ui.h"
 
 namespace vorta {
@@ -256,6 +259,23 @@ TEST_F(MainForm, ProgramSetupThatCannotWriteFallsBack) {
     EXPECT_EQ(m.DataFolder, "vorta\\data");
     EXPECT_EQ(m.NationalHydroFolder, "wr2005");
     EXPECT_EQ(m.NationalReserveFolder, "ReserveSA");
+}
+
+TEST_F(MainForm, ReadingAScenarioShowsItsTitlesAndYears) {
+    TestFolder scenario("main_form_read");
+    Model built;
+    testing::buildMini3(built);
+    testing::buildMini3Tables(built, tables, scenario.path());
+    fs::copy_file(fs::path(TESTDATA_DIR) / "scenarios/mini3/input.txt", scenario / "input.txt");
+    std::ofstream(scenario / "MetaData.MD").close();
+    m.ScenarioFolder = scenario.path().string();
+    m.InputFilePath = (scenario / "input.txt").string();
+    ASSERT_TRUE(form.Readdata1());
+    EXPECT_EQ(form.Edit7.text, "Mini three-node scenario");
+    EXPECT_EQ(form.Edit10.text, "End year = 1922");
+    EXPECT_EQ(form.Edit11.text, "1920");
+    EXPECT_EQ(form.Edit12.text, "1922");
+    EXPECT_EQ(m.SysDefChannelCount, 5);
 }
 
 }  // namespace

@@ -93,6 +93,8 @@ struct Model {
     int ShortageFlag = 0;
     double ReserveRequirement = 0;  // the node's reserve requirement of the month
     double GroundwaterTake = 0;     // the node's groundwater term of the month
+    // The scenario value of the yield channel below the last pumping channel met by the reader.
+    double LastYieldDraft = 0;
     int FutureYears = 0;
     std::string PlanningOption;  // "Fixed" or "User Defined"
     Array1<double> CategoryFactor;  // [1..17]
@@ -211,6 +213,7 @@ struct Model {
     Array2<int> NodeUpstreamTable;         // [N+5][N+5]
     Array1<double> CropDistrFactor;
     Array1<Boolean> NodeHasReserve;
+    Array1<int> NodeSecondarySupplyCount;  // supply slots 2..5 naming the node, over the supplied channels
 
     // ---- per-channel scenario data (rows C+5 unless stated; by channel number) -------------
     Array2<int> ChannelRecord;             // [C+20][0..10]: [1] number, [2] from, [3] to
@@ -243,7 +246,8 @@ struct Model {
     Array1<Boolean> ChannelHasSeriesFile;
     Array2<int> ReleaseSupplyChannels;     // [R+5][0..C+19], by release position
     Array2<int> ReleaseNodes;              // [R+5][0..C+19]
-    Array1<double> ReleaseLossPct;         // rows R+5
+    Array1<double> ReleaseLossPct;         // rows R+5, by release position
+    Array1<int> ReleaseChannelTable;       // rows R+5, by release position: from node of its first served channel
     Array3<double> CurtailmentFactors;     // [C+5][0..12][0..5]
     Array3<double> CurtailmentThresholds;  // [C+5][0..12][0..5]
     Array2<double> TargetDrafts;           // [C+5][0..20]

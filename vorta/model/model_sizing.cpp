@@ -34,7 +34,7 @@ void cube(std::size_t r, std::size_t b, std::size_t c, A&... a) {
 void sizeSharedRows(Model& m, int nodes, int bound) {
     const std::size_t r = count(std::max(nodes, bound)) + 5;
     const std::size_t months = count(m.MonthCount) + 1;
-    rows(r, m.DownstreamNode, m.ReleaseLossPct, m.NodeReleaseCount, m.DamReleaseControlNode);
+    rows(r, m.DownstreamNode, m.ReleaseLossPct, m.ReleaseChannelTable, m.NodeReleaseCount, m.DamReleaseControlNode);
     // the transfer and compensation totals are kept by node, though sized with the channels
     rows(r, m.NodeTransferReceived, m.NodeTransferOutSupply, m.NodeCompensation);
     grid(r, count(bound) + 20, m.ReleaseSupplyChannels, m.ReleaseNodes);
@@ -63,7 +63,7 @@ void Initialisedatastructure1(Model& m, int n) {
          m.NodeTransferInFile, m.NodeGWType, m.ReserveFile, m.NodeReserveClass);
     rows(n5, m.NodeSequence, m.ReleaseTargetNode, m.NodeStartYear, m.NodeStartMonth,
          m.NodeStartMonthIndex, m.ReserveFlowType, m.ReserveUnitCode, m.ReserveFormat,
-         m.NodeEqDDChannel, m.NodeHasReserve);
+         m.NodeEqDDChannel, m.NodeHasReserve, m.NodeSecondarySupplyCount);
     rows(n5, m.NodeMAP, m.NodeMAE, m.NodeCatchmentArea, m.NodeTransferInScenario, m.NodeFSC,
          m.NodeFSA, m.NodeDeadStorage, m.NodePower, m.NodeAreaCoef, m.NodeCapacity, m.NodeAssurance,
          m.CropDistrFactor);
