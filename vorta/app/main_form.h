@@ -9,11 +9,11 @@
 #include "vorta/app/command_boundary.h"
 #include "vorta/app/controls.h"
 #include "vorta/app/menu_tree.h"
+#include "vorta/app/program_readers.h"
 #include "vorta/app/window_registry.h"
 #include "vorta/model/data_module.h"
 #include "vorta/model/model.h"
 #include "vorta/model/ops_error_screen.h"
-#include "vorta/model/scenario_readers.h"
 #include "vorta/platform/ui.h"
 
 namespace vorta {
@@ -62,9 +62,9 @@ public:
     TfrmPrgmSetup frmPrgmSetup;
     // Filled by the supply check, shown through the Ui.
     TformOpsError formOpsError;
-    // The readers of the simulation's data that reading a scenario calls; each does nothing
-    // until its own reader is plugged in here.
-    ScenarioReaders* scenarioReaders = &noReaders_;
+    // The readers of the simulation's data that reading a scenario calls: the program's set,
+    // whose members not yet built do nothing.
+    ScenarioReaders* scenarioReaders = &programReaders_;
 
     // ---- commands ------------------------------------------------------------------------
     void registerCommand(const std::string& id, std::function<void()> handler);
@@ -99,7 +99,7 @@ public:
     bool Readdata1();
 
 private:
-    ScenarioReaders noReaders_;
+    ProgramReaders programReaders_;
     Model& m_;
     DataModule& tables_;
     Ui& ui_;

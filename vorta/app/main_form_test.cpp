@@ -14,6 +14,7 @@
 #include "vorta/model/mini3_tables_fixture.h"
 #include "vorta/platform/test_folder.h"
 #include "vorta/platform/recording_ui.h"
+#include "vorta/platform/table.h"
 
 namespace vorta {
 namespace {
@@ -276,6 +277,42 @@ TEST_F(MainForm, ReadingAScenarioShowsItsTitlesAndYears) {
     EXPECT_EQ(form.Edit11.text, "1920");
     EXPECT_EQ(form.Edit12.text, "1922");
     EXPECT_EQ(m.SysDefChannelCount, 5);
+}
+
+// "Future scenarios" ticked, option "Fixed": the read loads the fixed rates itself (row 2 of
+// FutureDemands, "Urban" 5.0) and the growth files, though the planning window never opened.
+TEST_F(MainForm, ReadingAPlanningScenarioLoadsItsGrowth) {
+    TestFolder scenario("main_form_growth");
+    Model built;
+    testing::buildMini3(built);
+    testing::buildMini3Tables(built, tables, scenario.path());
+    fs::copy_file(fs::path(TESTDATA_DIR) / "scenarios/mini3/input.txt", scenario / "input.txt");
+    std::ofstream(scenario / "MetaData.MD").close();
+    std::ofstream(scenario / "Future.txt") << "3\nFixed\n";
+    Table& rates = tables.table("FutureDemands");
+    rates.open();
+    for (double urban : {1.0, 5.0}) {
+        rates.append();
+        rates.field("Urban").setFloat(urban);
+        rates.post();
+    }
+    rates.close();
+    m.ScenarioFolder = scenario.path().string();
+    m.InputFilePath = (scenario / "input.txt").string();
+    m.FutureFilePath = (scenario / "Future.txt").string();
+    m.Planning = true;
+    ASSERT_TRUE(form.Readdata1());
+    EXPECT_EQ(m.PlanningOption, "Fixed");
+    EXPECT_EQ(m.FutureGrowthUrban[2], 5.0);
+    EXPECT_EQ(m.FutureGrowthUrban[1], 1.0);
+    // no growth files: every node is named once and grows nothing
+    std::vector<std::string> missing;
+    for (int k = 1; k <= m.NodeCount; ++k) {
+        missing.push_back(m.ScenarioFolder + "\\Future\\" + m.NodeNames[k] + ".FGR is missing");
+        EXPECT_EQ(m.UserGrowthUrban(k, 1), 100.0);
+    }
+    EXPECT_EQ(ui.messages(), missing);
+    for (const UiCall& c : ui.calls()) EXPECT_NE(c.kind, UiCall::Kind::RunModal);
 }
 
 }  // namespace
