@@ -43,6 +43,17 @@ private:
 };
 
 struct Fixture : ::testing::Test {
+    // The FX-MINI3 scenario in a folder, its tables and input.txt, pointed at for reading.
+    void mini3Scenario(const TestFolder& scenario) {
+        Model built;
+        testing::buildMini3(built);
+        testing::buildMini3Tables(built, tables, scenario.path());
+        fs::copy_file(fs::path(TESTDATA_DIR) / "scenarios/mini3/input.txt", scenario / "input.txt");
+        std::ofstream(scenario / "MetaData.MD").close();
+        m.ScenarioFolder = scenario.path().string();
+        m.InputFilePath = (scenario / "input.txt").string();
+    }
+
     Model m;
     DataModule tables;
     LogMemo memo;
@@ -264,13 +275,7 @@ TEST_F(MainForm, ProgramSetupThatCannotWriteFallsBack) {
 
 TEST_F(MainForm, ReadingAScenarioShowsItsTitlesAndYears) {
     TestFolder scenario("main_form_read");
-    Model built;
-    testing::buildMini3(built);
-    testing::buildMini3Tables(built, tables, scenario.path());
-    fs::copy_file(fs::path(TESTDATA_DIR) / "scenarios/mini3/input.txt", scenario / "input.txt");
-    std::ofstream(scenario / "MetaData.MD").close();
-    m.ScenarioFolder = scenario.path().string();
-    m.InputFilePath = (scenario / "input.txt").string();
+    mini3Scenario(scenario);
     ASSERT_TRUE(form.Readdata1());
     EXPECT_EQ(form.Edit7.text, "Mini three-node scenario");
     EXPECT_EQ(form.Edit10.text, "End year = 1922");
@@ -283,11 +288,7 @@ TEST_F(MainForm, ReadingAScenarioShowsItsTitlesAndYears) {
 // FutureDemands, "Urban" 5.0) and the growth files, though the planning window never opened.
 TEST_F(MainForm, ReadingAPlanningScenarioLoadsItsGrowth) {
     TestFolder scenario("main_form_growth");
-    Model built;
-    testing::buildMini3(built);
-    testing::buildMini3Tables(built, tables, scenario.path());
-    fs::copy_file(fs::path(TESTDATA_DIR) / "scenarios/mini3/input.txt", scenario / "input.txt");
-    std::ofstream(scenario / "MetaData.MD").close();
+    mini3Scenario(scenario);
     std::ofstream(scenario / "Future.txt") << "3\nFixed\n";
     Table& rates = tables.table("FutureDemands");
     rates.open();
@@ -297,8 +298,6 @@ TEST_F(MainForm, ReadingAPlanningScenarioLoadsItsGrowth) {
         rates.post();
     }
     rates.close();
-    m.ScenarioFolder = scenario.path().string();
-    m.InputFilePath = (scenario / "input.txt").string();
     m.FutureFilePath = (scenario / "Future.txt").string();
     m.Planning = true;
     ASSERT_TRUE(form.Readdata1());
