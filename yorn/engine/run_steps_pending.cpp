@@ -9,11 +9,9 @@ void rssqin(EngineState&) {}
 void dcdef(EngineState&) {}
 void rsmth(EngineState&) {}
 void rsgroup(EngineState&) {}
-void rssolv(EngineState&) {}
 void rssum(EngineState&) {}
 void rsfin(EngineState&) {}
 void acread(EngineState&) {}
 void accalrm(EngineState&) {}
-void ftcfs(EngineState&, double, double& flow, int, double) { flow = 0.0; }
 
 }  // namespace yorn

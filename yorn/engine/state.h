@@ -48,9 +48,9 @@
 //   com04      channels, penalty structures, arc numbering, sink and source
 //   comr4      penalty segment costs; the month's five segment bounds per channel
 //   com05      power channels and companions
-//   com06      irrigation projects
+//   com06      irrigation projects; their f09.dat abstraction and return factors
 //   com07      diversion channels and their types
-//   com08      minimum-flow and loss channels
+//   com08      minimum-flow and loss channels; the loss channels' f11.dat rows
 //   com09      min-max channels (pumps appended)
 //   pumpsi     pumping channels, head and efficiency
 //   inflow     count of irrigation-linked flow channels;  irrig: their list
@@ -59,11 +59,13 @@
 //   com11      inter-basin support channels and their flagged list; master control channels
 //   com13      summary output channels
 //   com19      channels leaving the system
-//   com14      control structures, their curves; per channel its structure reservoirs
+//   com14      control structures, their curves; per channel its structure reservoirs;
+//              type 14 switches; the month's zone levels per reservoir
 //   div12      type 12 diversion tables
 //   com15      zones: names, type, range, limit, costs per policy, zone sequence
 //   cor15      zone levels per reservoir, calendar month and zone
-//   com17      reservoir levels; node channel table
+//   com17      reservoir levels; node channel table; start-of-month levels, node inflows,
+//              month seconds, channel flows and physical limits of the month's solution
 //   com21      balancing mode
 //   indic      disaggregation class, borrowed and bracketing years, weights
 //   linrg01    regression lines per gauge and kind;  linrg02: irrigation ones

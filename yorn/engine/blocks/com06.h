@@ -14,6 +14,8 @@ struct Com06 {
     Array1<int> returnChannel;
     Array1<int> consumptive;
     Array1<int> returnType;   // 1 or 2, 0 for none
+    Array2<double> abstractionFactor;  // (project, calendar month), f09.dat
+    Array2<double> returnFactor;
 };
 
 }  // namespace yorn

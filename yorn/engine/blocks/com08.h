@@ -12,6 +12,8 @@ struct Com08 {
     Array1<int> loss;          // channel numbers
     Array1<int> lossType;      // first further integer
     Array1<int> lossRefNode;   // second: the reference node (external), the upstream node when 0
+    Array2<double> lossRow1;   // (loss, 1..12): the two f11.dat rows as read, October first
+    Array2<double> lossRow2;
 };
 
 }  // namespace yorn

@@ -14,6 +14,14 @@ struct Com17 {
     Array2<int> slot;
     Array1<int> inCount;
     Array1<int> outCount;
+
+    // The month's network solution.
+    Array1<double> startLevel;     // per reservoir: level at the start of the month
+    Array1<double> nodeInflow;     // per internal node: the month's own inflow, m3/s
+    double seconds = 0.0;          // length of the month
+    Array1<double> channelFlow;    // per internal channel, m3/s, from the last solution
+    Array1<double> physicalLower;  // per internal channel: flow limits from its structures,
+    Array1<double> physicalUpper;  // stored at the month's first build
 };
 
 }  // namespace yorn

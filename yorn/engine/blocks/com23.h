@@ -18,6 +18,9 @@ struct Com23 {
     double yearDays = 0;
     double monthDays = 0;
     int passCount = 0;
+
+    // The solver pass flag the post-solve checks read: 0 in the month's first pass, else 1.
+    int passFlag() const { return passCount <= 1 ? 0 : 1; }
 };
 
 }  // namespace yorn
