@@ -113,13 +113,14 @@ double floq(double h, double c, int type, double length, double w) {
 }
 
 double flocur(EngineState& s, int structure, double value, const double* xs, const double* ys, int n) {
+    // A curve that does not rise has no segment for a value; it is bad data, not a lookup.
+    for (int k = 2; k <= n; ++k)
+        if (!(xs[k] > xs[k - 1])) badData(s, structure, notRising);
     if (n <= 1 || value <= xs[1]) return ys[1];
     if (value >= xs[n]) return ys[n];
     int k = 2;
     while (k < n && value > xs[k]) ++k;
-    const double dx = xs[k] - xs[k - 1];
-    if (!(dx > 0.0)) badData(s, structure, notRising);
-    return ys[k - 1] + (value - xs[k - 1]) * (ys[k] - ys[k - 1]) / dx;
+    return ys[k - 1] + (value - xs[k - 1]) * (ys[k] - ys[k - 1]) / (xs[k] - xs[k - 1]);
 }
 
 double divflow(EngineState& s, int k, double h, double q) {
