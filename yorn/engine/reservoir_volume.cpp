@@ -1,14 +1,14 @@
 #include "yorn/engine/reservoir_volume.h"
 
 #include "yorn/engine/state.h"
-#include "yorn/engine/traced_find.h"
+#include "yorn/engine/table_lookup.h"
 
 namespace yorn {
 
 namespace {
 double volumeAt(EngineState& s, double level, int r) {
     const Com03& c = s.com03;
-    return tracedFind(s, level, c.elevation[r].begin(), c.volume[r].begin(), c.points[r]);
+    return find(s, level, c.elevation[r].begin(), c.volume[r].begin(), c.points[r]);
 }
 }  // namespace
 
@@ -16,7 +16,7 @@ double volumeFlow(EngineState& s, double level, int r, double seconds) { return 
 
 double levelOfFlow(EngineState& s, double flow, int r, double seconds) {
     const Com03& c = s.com03;
-    return tracedFind(s, flow * seconds / 1.0e6, c.volume[r].begin(), c.elevation[r].begin(), c.points[r]);
+    return find(s, flow * seconds / 1.0e6, c.volume[r].begin(), c.elevation[r].begin(), c.points[r]);
 }
 
 void ftvol(EngineState& s, double level1, double level2, int r, double seconds, double& flow) {

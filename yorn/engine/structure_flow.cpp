@@ -9,7 +9,6 @@
 #include "yorn/engine/real4.h"
 #include "yorn/engine/state.h"
 #include "yorn/engine/table_lookup.h"
-#include "yorn/engine/traced_find.h"
 #include "yorn/io/run_stop.h"
 
 namespace yorn {
@@ -76,8 +75,8 @@ double tailwaterFlow(EngineState& s, int k, double up, int channel) {
     const double other = otherInflows(s, c.channelDownstream[channel], channel);
     const int c1 = c.curve[k], c2 = c.curve2[k];
     const double tail =
-        tracedFind(s, other, c.curveDischarge[c2].begin(), c.curveElevation[c2].begin(), c.curvePoints[c2]);
-    double q = tracedFind(s, up - tail, c.curveElevation[c1].begin(), c.curveDischarge[c1].begin(), c.curvePoints[c1]);
+        find(s, other, c.curveDischarge[c2].begin(), c.curveElevation[c2].begin(), c.curvePoints[c2]);
+    double q = find(s, up - tail, c.curveElevation[c1].begin(), c.curveDischarge[c1].begin(), c.curvePoints[c1]);
     if (q < -other) q = -other;
     if (firstBuild(s)) q = 0.0;
     return q;
@@ -147,7 +146,7 @@ double divflow(EngineState& s, int k, double h, double q) {
         column1[row] = d.flow(curve, row, j);
         column2[row] = d.flow(curve, row, j + 1);
     }
-    const double d1 = tracedFind(s, q, inflow, column1, 10), d2 = tracedFind(s, q, inflow, column2, 10);
+    const double d1 = find(s, q, inflow, column1, 10), d2 = find(s, q, inflow, column2, 10);
     return d1 + (d2 - d1) * f;
 }
 
