@@ -93,6 +93,10 @@ void sizeMonthArrays(EngineState& s) {
     for (Array2<double>* a : {&s.com08.lossRow1, &s.com08.lossRow2}) rows(*a, s.com08.lossCount);
     for (Array2<double>* a : {&s.com06.abstractionFactor, &s.com06.returnFactor}) rows(*a, s.com06.count);
     const int arcs = s.com04.reservoirBase + s.com03.reservoirCount * s.com15.zoneCount + 1;
+    // A run without network data still has its closure arc.
+    if (s.com02.flow.size() < static_cast<std::size_t>(arcs) + 1)
+        s.com02.size(static_cast<std::size_t>(s.com04.solverNodeCount), static_cast<std::size_t>(arcs),
+                     s.com02.element.size(), s.com02.elementFirstArc.size());
     if (s.com22.state.size() < static_cast<std::size_t>(arcs) + 1 ||
         s.com22.predecessorNode.size() < static_cast<std::size_t>(s.com02.nodeCount) + 1)
         s.com22.size(static_cast<std::size_t>(std::max(s.com02.nodeCount, s.com04.solverNodeCount)),

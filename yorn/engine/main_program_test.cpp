@@ -20,6 +20,8 @@ public:
         entered(s, "rsinit");
         if (setup) setup(s);
     }
+    // The month's solution has tests of its own; here it only marks its place.
+    void rssolv(EngineState& s) override { entered(s, "rssolv"); }
 };
 
 // No hydrology behind the month's inflow steps.

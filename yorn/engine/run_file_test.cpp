@@ -18,6 +18,8 @@ using testing::findLine;
 class Recorder : public testing::RecordingRoutines {
 public:
     Recorder() : RecordingRoutines({"anorm"}) {}
+    // The month's solution has tests of its own; the month steps before it are still stand-ins.
+    void rssolv(EngineState& s) override { entered(s, "rssolv"); }
     std::function<void(EngineState&)> cdataStub;
     std::vector<std::pair<int, int>> anhistArgs;
     void cdata(EngineState& s) override {
