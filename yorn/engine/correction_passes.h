@@ -5,6 +5,8 @@
 // nothing while it is 1, so both act in the first correction round only; chloss acts in
 // every round. A round that changes bounds clears the converged flag c.
 
+#include <vector>
+
 namespace yorn {
 
 struct EngineState;
@@ -16,12 +18,6 @@ void feasbl(EngineState& s, int& pass, int& c);
 
 // Loss flow of loss channel i (its position in the loss list) for a reference inflow.
 double lossFlow(const EngineState& s, int i, double inflow);
-
-}  // namespace yorn
-
-#include <vector>
-
-namespace yorn {
 
 // One reservoir's month in sub-steps with its level-dependent channels following the level.
 struct SubStep {

@@ -115,6 +115,11 @@ MonthInSubSteps simulateSubSteps(EngineState& s, int r, const std::vector<int>& 
         if (!listed(t.slot(r, k))) b.other += t.channelFlow[t.slot(r, k)];
     for (int k = 1; k <= t.outCount[r]; ++k)
         if (!listed(t.slot(r, 1000 + k))) b.other -= t.channelFlow[t.slot(r, 1000 + k)];
+    // The inflow channel brings the start storage above the split level as well; the
+    // sub-steps start from the start level, so that part is not inflow to them.
+    const int split = s.com15.splitZone;
+    if (split >= 1 && split <= s.com15.zoneCount)
+        b.other -= (volumeAt(s, t.startLevel[r], r) - volumeAt(s, s.com14.zoneLevel(r, split), r)) * 1.0e6 / t.seconds;
     b.deadVolume = volumeAt(s, s.com03.deadLevel[r], r);
 
     const double month = t.seconds;
