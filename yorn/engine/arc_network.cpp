@@ -26,7 +26,7 @@ void zoneArcs(EngineState& s) {
     const int zones = s.com15.zoneCount, split = s.com15.splitZone;
     const double unlimited = real4(1.0E15f);
     for (int r = 1; r <= s.com03.reservoirCount; ++r) {
-        const double splitLevel = split >= 1 && split <= zones ? s.com14.zoneLevel(r, split) : 0.0;
+        const double splitLevel = split >= 1 && split <= zones ? s.cor15.month(r, split) : 0.0;
         const int policy = s.com03.policy[r];
         for (int j = 1; j <= zones; ++j) {
             const int a = c.reservoirBase + (r - 1) * zones + j;
@@ -34,7 +34,7 @@ void zoneArcs(EngineState& s) {
             if (j == 1) {
                 g.upper[a] = s.com03.zoneArcActive[r] != 0 ? unlimited : 0.0;
             } else {
-                double high = s.com14.zoneLevel(r, j - 1), low = s.com14.zoneLevel(r, j);
+                double high = s.cor15.month(r, j - 1), low = s.cor15.month(r, j);
                 if (j > split) {
                     high = std::min(high, splitLevel);
                     low = std::min(low, splitLevel);
@@ -79,11 +79,12 @@ void sizeMonthArrays(EngineState& s) {
         s.comr4.bound.resize(std::max(channels, s.comr4.bound.rows()), 6);
     Com17& t = s.com17;
     for (Array1<double>* a : {&t.channelFlow, &t.physicalLower, &t.physicalUpper}) atLeast(*a, channels);
-    for (Array1<double>* a : {&t.level, &t.startLevel, &t.nodeInflow}) atLeast(*a, nodes);
+    for (Array1<double>* a : {&t.level, &t.startLevel}) atLeast(*a, nodes);
+    atLeast(s.com16.inflow, nodes);
     const auto zones = static_cast<std::size_t>(s.com15.zoneCount) + 1;
-    if (s.com14.zoneLevel.rows() < reservoirs || s.com14.zoneLevel.cols() < zones)
-        s.com14.zoneLevel.resize(std::max(reservoirs, s.com14.zoneLevel.rows()),
-                                 std::max(zones, s.com14.zoneLevel.cols()));
+    if (s.cor15.month.rows() < reservoirs || s.cor15.month.cols() < zones)
+        s.cor15.month.resize(std::max(reservoirs, s.cor15.month.rows()),
+                            std::max(zones, s.cor15.month.cols()));
     atLeast(s.com14.switchedOn, static_cast<std::size_t>(s.com14.count) + 1);
     // Rows of the channel-limit files, zero until their reader fills them.
     auto rows = [](Array2<double>& a, int count) {
@@ -172,7 +173,7 @@ void comput(EngineState& s) {
     for (int ch = 1; ch <= s.com04.channelCount; ++ch) chflow(s, ch, s.com17.channelFlow[ch]);
     const int zones = s.com15.zoneCount, split = s.com15.splitZone;
     for (int r = 1; r <= s.com03.reservoirCount; ++r) {
-        const double splitLevel = split >= 1 && split <= zones ? s.com14.zoneLevel(r, split) : 0.0;
+        const double splitLevel = split >= 1 && split <= zones ? s.cor15.month(r, split) : 0.0;
         double storage = 0.0;
         ftcfs(s, splitLevel, storage, r, s.com17.seconds);
         for (int j = 1; j <= zones; ++j) {

@@ -119,7 +119,7 @@ MonthInSubSteps simulateSubSteps(EngineState& s, int r, const std::vector<int>& 
     // sub-steps start from the start level, so that part is not inflow to them.
     const int split = s.com15.splitZone;
     if (split >= 1 && split <= s.com15.zoneCount)
-        b.other -= (volumeAt(s, t.startLevel[r], r) - volumeAt(s, s.com14.zoneLevel(r, split), r)) * 1.0e6 / t.seconds;
+        b.other -= (volumeAt(s, t.startLevel[r], r) - volumeAt(s, s.cor15.month(r, split), r)) * 1.0e6 / t.seconds;
     b.deadVolume = volumeAt(s, s.com03.deadLevel[r], r);
 
     const double month = t.seconds;

@@ -18,7 +18,8 @@ bool ratioType(int type) { return type == 0 || type == 2; }
 double referenceInflow(const EngineState& s, int type, int node) {
     if (node < 1) return 0.0;
     const Com17& t = s.com17;
-    const double own = static_cast<std::size_t>(node) < t.nodeInflow.size() ? t.nodeInflow[node] : 0.0;
+    const Array1<double>& q = s.com16.inflow;
+    const double own = static_cast<std::size_t>(node) < q.size() ? q[node] : 0.0;
     if (type == 2) return own;
     double sum = 0.0;
     for (int k = 1; k <= t.inCount[node]; ++k) sum += t.channelFlow[t.slot(node, k)];

@@ -196,8 +196,8 @@ TEST_F(MonthSolution, MonthOfTheFixtureFiles) {
     s.com17.seconds = 31 * 86400.0;
     sizeMonthArrays(s);
     const int res = 1;
-    for (int z = 1; z <= s.com15.zoneCount; ++z) s.com14.zoneLevel(res, z) = s.cor15.defined(res, 10, z);
-    EXPECT_EQ(s.com14.zoneLevel(res, 2), 110.0);
+    for (int z = 1; z <= s.com15.zoneCount; ++z) s.cor15.month(res, z) = s.cor15.defined(res, 10, z);
+    EXPECT_EQ(s.cor15.month(res, 2), 110.0);
     // At 105 the weir is dry; the inflow channel brings the storage above the split level
     // (negative here) and 2 m3/s of inflow.
     s.com17.startLevel[res] = s.com17.level[res] = 105;

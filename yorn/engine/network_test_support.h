@@ -172,7 +172,7 @@ public:
     }
     // The month's zone levels (entry 1 full supply, downwards) of an internal reservoir.
     void zoneLevels(int r, std::vector<double> entries) {
-        for (std::size_t j = 0; j < entries.size(); ++j) s_.com14.zoneLevel(r, static_cast<int>(j) + 1) = entries[j];
+        for (std::size_t j = 0; j < entries.size(); ++j) s_.cor15.month(r, static_cast<int>(j) + 1) = entries[j];
     }
     // Start-of-month and current level of an internal reservoir.
     void level(int r, double h) {

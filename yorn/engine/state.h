@@ -60,11 +60,11 @@
 //   com13      summary output channels
 //   com19      channels leaving the system
 //   com14      control structures, their curves; per channel its structure reservoirs;
-//              type 14 switches; the month's zone levels per reservoir
+//              type 14 switches
 //   div12      type 12 diversion tables
 //   com15      zones: names, type, range, limit, costs per policy, zone sequence
 //   cor15      zone levels per reservoir, calendar month and zone
-//   com17      reservoir levels; node channel table; start-of-month levels, node inflows,
+//   com17      reservoir levels; node channel table; start-of-month levels,
 //              month seconds, channel flows and physical limits of the month's solution
 //   com21      balancing mode
 //   indic      disaggregation class, borrowed and bracketing years, weights

@@ -30,10 +30,6 @@ struct Com14 {
     Array2<double> curveDischarge;
 
     Array1<int> switchedOn;  // type 14: on or off for the rest of the month, set at its first build
-
-    // The month's zone levels per storage reservoir: entry z is where zone z ends downwards
-    // (entry 1 full supply, NZ - 1 dead storage, NZ zero storage).
-    Array2<double> zoneLevel;  // (reservoir, zone)
 };
 
 }  // namespace yorn

@@ -17,7 +17,6 @@ struct Com17 {
 
     // The month's network solution.
     Array1<double> startLevel;     // per reservoir: level at the start of the month
-    Array1<double> nodeInflow;     // per internal node: the month's own inflow, m3/s
     double seconds = 0.0;          // length of the month
     Array1<double> channelFlow;    // per internal channel, m3/s, from the last solution
     Array1<double> physicalLower;  // per internal channel: flow limits from its structures,
