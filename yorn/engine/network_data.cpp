@@ -1,10 +1,12 @@
 #include "yorn/engine/network_data.h"
 
 #include "yorn/engine/channel_file.h"
+#include "yorn/engine/channel_limits.h"
 #include "yorn/engine/initial_levels.h"
 #include "yorn/engine/network_input.h"
 #include "yorn/engine/network_numbering.h"
 #include "yorn/engine/node_geometry.h"
+#include "yorn/engine/power_data.h"
 #include "yorn/engine/reservoir_file.h"
 #include "yorn/engine/state.h"
 #include "yorn/engine/structure_file.h"
@@ -13,12 +15,6 @@
 namespace yorn {
 
 namespace {
-// The power, channel-limit and instream-flow files come with their own reader.
-void powdata(EngineState&) {}
-void enercrv(EngineState&) {}
-void dembd(EngineState&) {}
-void output(EngineState&) {}
-
 void echoNodeChannels(EngineState& s, const char* direction, int first, const Array1<int>& count) {
     echo(s, "('1',/,1X,'I N T E R N A L    C H A N N E L                   N U M B E R S ',A20)", {direction});
     const Com17& t = s.com17;

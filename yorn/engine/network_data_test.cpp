@@ -37,8 +37,8 @@ public:
         std::string pattern = (fs::temp_directory_path() / "yorn_net_XXXXXX").string();
         ASSERT_NE(mkdtemp(pattern.data()), nullptr);
         dir = pattern;
-        for (int k = 2; k <= 6; ++k) {
-            const std::string name = "A1Af0" + std::to_string(k) + ".dat";
+        for (int k = 2; k <= 14; ++k) {
+            const std::string name = std::string(k < 10 ? "A1Af0" : "A1Af") + std::to_string(k) + ".dat";
             files[k] = readLines(fs::path(TESTDATA_DIR) / "engine/network" / name);
             state.comfiles[k - 1].path = (dir / name).string();
         }
@@ -49,7 +49,7 @@ public:
 
     void write() {
         for (auto& [k, lines] : files) {
-            std::ofstream out(dir / ("A1Af0" + std::to_string(k) + ".dat"));
+            std::ofstream out(dir / (std::string(k < 10 ? "A1Af0" : "A1Af") + std::to_string(k) + ".dat"));
             for (const auto& l : lines) out << l << '\n';
         }
     }

@@ -25,7 +25,15 @@
 //   stdat      seeds of the uniform generator
 //   cldata     step clock counters
 //   dcinf      yearly demand-supply totals per set and per reported channel
-//   demdsi     demand centres: code, number, demand and minimum factors
+//   demdsi     demand centres: code, number, demand and minimum factors; their dbf.dat and
+//              tar.dat windows, cost functions, tariffs and escalation factors (demdsr)
+//   damsdi     dams of dam.dat with their costs (damsdr)
+//   stfile     short-term sets: dates, allocation groups, family files;  stunit: group units
+//   swfile     switch files;  hydci: hydropower rule files (hydcc);  curti: curtailment files
+//              (curtc);  aca: allocation-control list file
+//   purdi      purification plants (purdr);  recdi: reclamation plants (recdr)
+//   retfli     demand centres with return flows (retflw)
+//   chnflw     plant channel list of the supply summary
 //   prtopt     printed demand centres
 //   cor11      support channel capacities
 //   stochc     hydrology type "H"/"S";  stochi: hydrology option digit, gauge of each node
@@ -42,21 +50,23 @@
 //              element arc table; arc and node counts; result flag
 //   com22      kilter's work record: labels, arc states, target node, current arc
 //   com03      nodes and reservoirs of f02.dat: lookup, names, curves, factors; f05 levels,
-//              present flags
+//              present flags, alternate nodes of dam.dat
 //   cor19      rainfall runoff ratio per node; evaporation and rainfall rates of the month
 //   natchn     natural inflow channel per node and its net inflow
 //   com04      channels, penalty structures, arc numbering, sink and source
 //   comr4      penalty segment costs; the month's five segment bounds per channel
 //   com05      power channels and companions
+//   comr5      hydropower plants: f07.dat data, head table, f08.dat power demands
 //   com06      irrigation projects; their f09.dat abstraction and return factors
-//   com07      diversion channels and their types
-//   com08      minimum-flow and loss channels; the loss channels' f11.dat rows
-//   com09      min-max channels (pumps appended)
-//   pumpsi     pumping channels, head and efficiency
+//   com07      diversion channels and their types; their f10.dat rows and tables
+//   com08      minimum-flow and loss channels; their f11.dat limits and loss rows
+//   com09      min-max channels (pumps appended); their f12.dat bounds per segment
+//   pumpsi     pumping channels, head and efficiency; their pmp.dat plant records (pumpsr)
 //   inflow     count of irrigation-linked flow channels;  irrig: their list
 //   sds01      specified demand channels: indicator, file
 //   com10      general flow channels
 //   com11      inter-basin support channels and their flagged list; master control channels
+//              and their f13.dat rows, the power control channel and the power demand
 //   com13      summary output channels
 //   com19      channels leaving the system
 //   com14      control structures, their curves; per channel its structure reservoirs;
@@ -78,7 +88,7 @@
 //   stoq       hydrology year buffers: as drawn, current, look-ahead
 //   com16      the month's node inflows q and n, and the reports' copy
 //   sds02      specified inflow channels, .INF histories and blocks, new-sequence flag
-//   ifri       inflow kind of the instream flow requirements
+//   ifri       instream flow requirement structures of f14.dat, inflow kind
 //   anlifri1   annual instream-flow structures;  anlifrr1: their tables and requirements
 //
 // Besides the blocks: `units` (the console and every file by unit number, see unit_numbers.h)
@@ -103,6 +113,7 @@
 #include "yorn/engine/blocks/com03.h"
 #include "yorn/engine/blocks/com04.h"
 #include "yorn/engine/blocks/com05.h"
+#include "yorn/engine/blocks/comr5.h"
 #include "yorn/engine/blocks/com06.h"
 #include "yorn/engine/blocks/com07.h"
 #include "yorn/engine/blocks/com08.h"
@@ -136,6 +147,17 @@
 #include "yorn/engine/blocks/debug.h"
 #include "yorn/engine/blocks/decis.h"
 #include "yorn/engine/blocks/demdsi.h"
+#include "yorn/engine/blocks/damsdi.h"
+#include "yorn/engine/blocks/stfile.h"
+#include "yorn/engine/blocks/stunit.h"
+#include "yorn/engine/blocks/swfile.h"
+#include "yorn/engine/blocks/hydci.h"
+#include "yorn/engine/blocks/curti.h"
+#include "yorn/engine/blocks/aca.h"
+#include "yorn/engine/blocks/purdi.h"
+#include "yorn/engine/blocks/recdi.h"
+#include "yorn/engine/blocks/retfli.h"
+#include "yorn/engine/blocks/chnflw.h"
 #include "yorn/engine/blocks/div12.h"
 #include "yorn/engine/blocks/genral.h"
 #include "yorn/engine/blocks/hydat.h"
@@ -196,6 +218,17 @@ struct EngineState {
     Cldata cldata;
     Dcinf dcinf;
     Demdsi demdsi;
+    Damsdi damsdi;
+    Stfile stfile;
+    Stunit stunit;
+    Swfile swfile;
+    Hydci hydci;
+    Curti curti;
+    Aca aca;
+    Purdi purdi;
+    Recdi recdi;
+    Retfli retfli;
+    Chnflw chnflw;
     Prtopt prtopt;
     Com11 com11;
     Cor11 cor11;
@@ -216,6 +249,7 @@ struct EngineState {
     Com03 com03;
     Com04 com04;
     Com05 com05;
+    Comr5 comr5;
     Pumpsi pumpsi;
     Com14 com14;
     Com15 com15;

@@ -12,6 +12,7 @@ struct Com03 {
     int nodeCount = 0;       // records of f02.dat
     int reservoirCount = 0;  // the storage reservoirs, internal nodes 1..reservoirCount
     Array1<int> present;     // 1 while the reservoir is in service
+    Array1<int> alternateNode;  // per reservoir: the alternate node of its dam in dam.dat, 0 = none
     Array1<double> fullSupplyLevel;
     Array1<double> deadLevel;
     Array1<double> zeroLevel;

@@ -1,6 +1,8 @@
 #pragma once
 // Irrigation projects of f03.dat.
 
+#include <string>
+
 #include "yorn/engine/arrays.h"
 
 namespace yorn {
@@ -14,7 +16,9 @@ struct Com06 {
     Array1<int> returnChannel;
     Array1<int> consumptive;
     Array1<int> returnType;   // 1 or 2, 0 for none
-    Array2<double> abstractionFactor;  // (project, calendar month), f09.dat
+    // f09.dat, by calendar month.
+    Array1<std::string> name;          // 36 characters
+    Array2<double> abstractionFactor;  // (project, calendar month)
     Array2<double> returnFactor;
 };
 

@@ -1,6 +1,8 @@
 #pragma once
 // Min-max channels of f03.dat; the pumping channels are appended as the last entries.
 
+#include <string>
+
 #include "yorn/engine/arrays.h"
 
 namespace yorn {
@@ -8,6 +10,11 @@ namespace yorn {
 struct Com09 {
     int count = 0;
     Array1<int> channel;
+
+    // f12.dat: one record per segment of the channel's penalty structure.
+    Array1<std::string> name;   // 36 characters
+    Array1<int> boundCount;     // records read per channel
+    Array3<double> bound;       // (min-max channel, segment 1..5, calendar month)
 };
 
 }  // namespace yorn
