@@ -91,7 +91,9 @@ void enercrv(EngineState& s) {
         p.referenceDischarge = p.reportSwitch != 0 ? real4(101.916f) * p.a2 / (p.a3 * p.b2) : 0.0;
 
         int below = static_cast<int>((p.b2 - p.b4) / (real4(0.1f) * (p.b3 - p.b4)));
-        if (below >= 10 && p.b2 != p.b3) below = 9;
+        // The reference head must be a point of the table, with room above it unless it is the top.
+        if (p.b2 == p.b3) below = 10;
+        else if (below >= 10) below = 9;
         if (below <= 0 && p.b2 > p.b4) below = 1;
         for (int j = 0; j <= 10; ++j) {
             double h = 0.0;
