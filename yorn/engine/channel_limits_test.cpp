@@ -213,24 +213,36 @@ TEST_F(InstreamFlows, StructuresAndAnnualStructures) {
     EXPECT_EQ(s.requirement(1, 10), 2.0);   // the second twelve values
     EXPECT_EQ(s.flow(2, 9), 112.0);
     EXPECT_EQ(s.requirement(2, 9), 136.0);
-    const Anlifr& a = state.anlifr;
+    const Anlifri1& a = state.anlifri1;
+    const Anlifrr1& y = state.anlifrr1;
     ASSERT_EQ(a.count, 1);
-    const AnnualIfr& y = a.structure[1];
-    EXPECT_EQ(y.channel, 6);
-    EXPECT_EQ(y.classCount, 2);
-    EXPECT_EQ(y.scale, 0.0);
-    EXPECT_EQ(y.node[1], 1);
-    EXPECT_EQ(y.threshold[1], 500.0);
-    EXPECT_EQ(y.threshold[2], 100.0);
-    EXPECT_EQ(y.value(1, 10), 1.0);
-    EXPECT_EQ(y.value(2, 1), 2.0);
+    EXPECT_EQ(a.channel[1], 6);
+    EXPECT_EQ(a.classCount[1], 2);
+    EXPECT_EQ(y.scale[1], 0.0);
+    EXPECT_EQ(a.nodeCount[1], 1);
+    EXPECT_EQ(a.node(1, 1), 1);
+    EXPECT_EQ(y.threshold(1, 1), 500.0);
+    EXPECT_EQ(y.threshold(1, 2), 100.0);
+    EXPECT_EQ(y.table(1, 1, 10), 1.0);
+    EXPECT_EQ(y.table(1, 2, 1), 2.0);
+}
+
+TEST_F(InstreamFlows, AnnualNodesAreHeldByInternalNumber) {
+    state.com03.nodeCount = 2;
+    state.com03.nodeLookup[7] = 2;
+    write(14, "0 1\n1\n6 2 1 2.5\n1 7\n500 1 2 3 4 5 6 7 8 9 10 11 12\n");
+    readInstreamFlows(state);
+    EXPECT_EQ(state.anlifri1.node(1, 1), 1);
+    EXPECT_EQ(state.anlifri1.node(1, 2), 2);
+    EXPECT_EQ(state.anlifrr1.scale[1], 2.5);
+    EXPECT_EQ(state.anlifrr1.table(1, 1, 9), 12.0);
 }
 
 TEST_F(InstreamFlows, AbsentFileDefinesNone) {
     readInstreamFlows(state);
     EXPECT_TRUE(saw(" The F14.DAT file does not exist, no IFR structure will be defined"));
     EXPECT_EQ(state.ifri.count, 0);
-    EXPECT_EQ(state.anlifr.count, 0);
+    EXPECT_EQ(state.anlifri1.count, 0);
 }
 
 TEST_F(InstreamFlows, Stops) {

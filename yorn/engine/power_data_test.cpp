@@ -82,7 +82,8 @@ TEST_F(PowerFiles, ReferenceHeadIsAlwaysATablePoint) {
 TEST_F(PowerFiles, HeadDataTheTableCannotBeBuiltFromStop) {
     struct Case {
         const char *b2, *b3, *b4, *a3;
-    } cases[] = {{"100.", "80.", "80.", "0.9"}, {"70.", "120.", "80.", "0.9"}, {"100.", "120.", "80.", "0."}};
+    } cases[] = {{"80.", "80.", "80.", "0.9"}, {"100.", "80.", "80.", "0.9"}, {"70.", "120.", "80.", "0.9"},
+                 {"100.", "120.", "80.", "0."}};
     for (const Case& c : cases) {
         SCOPED_TRACE(std::string(c.b2) + " " + c.b3 + " " + c.b4 + " " + c.a3);
         heads(c.b2, c.b3, c.b4, c.a3);
