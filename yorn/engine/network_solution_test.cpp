@@ -187,9 +187,9 @@ TEST_F(MonthSolution, PauseAtTheEndOfInputGoesOn) {
 // The fixture network read from its files: reservoir 1 behind a type 3 weir (channel 2, sill
 // 105) to junction 2, which drains to the sink through a type 12 table (channel 3).
 TEST_F(MonthSolution, MonthOfTheFixtureFiles) {
-    for (int k = 2; k <= 6; ++k)
+    for (int k = 2; k <= 14; ++k)
         s.comfiles[k - 1].path = (std::filesystem::path(TESTDATA_DIR) / "engine/network" /
-                                  ("A1Af0" + std::to_string(k) + ".dat"))
+                                  ((k < 10 ? "A1Af0" : "A1Af") + std::to_string(k) + ".dat"))
                                      .string();
     cdata(s);
     s.time.calendarMonth = 10;
