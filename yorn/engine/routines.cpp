@@ -1,6 +1,7 @@
 #include "yorn/engine/routines.h"
 
 #include "yorn/engine/banner.h"
+#include "yorn/engine/out_of_kilter.h"
 #include "yorn/engine/run_file.h"
 #include "yorn/engine/run_steps.h"
 #include "yorn/engine/state.h"
@@ -32,6 +33,7 @@ void Routines::ansmk(EngineState& s, int sequence, int option, int mode) {
 void Routines::ftcfs(EngineState& s, double level, double& flow, int reservoir, double seconds) {
     entered(s, "ftcfs"); yorn::ftcfs(s, level, flow, reservoir, seconds);
 }
+void Routines::kilter(EngineState& s) { entered(s, "kilter"); yorn::kilter(s); }
 
 void Routines::flowin(EngineState& s) { entered(s, "flowin"); s.month().flowin(s); }
 void Routines::rainfl(EngineState& s) { entered(s, "rainfl"); s.month().rainfl(s); }

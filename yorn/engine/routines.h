@@ -36,6 +36,8 @@ public:
     virtual void anhist(EngineState& s, int nodeCount, int sequence);
     virtual void ansmk(EngineState& s, int sequence, int option, int mode);
     virtual void ftcfs(EngineState& s, double level, double& flow, int reservoir, double seconds);
+    // The network solver, as the group balancing re-solves a month.
+    virtual void kilter(EngineState& s);
 
     // Month services.
     virtual void flowin(EngineState& s);

@@ -22,5 +22,7 @@ void acread(EngineState& s);
 void accalrm(EngineState& s);
 // Volume at a level as a flow over `seconds`.
 void ftcfs(EngineState& s, double level, double& flow, int reservoir, double seconds);
+// Balancing of the channel groups relate has built (com21), ngroups of them.
+void equal(EngineState& s, int ngroups);
 
 }  // namespace yorn

@@ -76,7 +76,7 @@
 //   cor15      zone levels per reservoir, calendar month and zone
 //   com17      reservoir levels; node channel table; start-of-month levels,
 //              month seconds, channel flows and physical limits of the month's solution
-//   com21      balancing mode
+//   com21      balancing mode; channel groups, their quantities, saved bounds, chain and flags
 //   indic      disaggregation class, borrowed and bracketing years, weights
 //   linrg01    regression lines per gauge and kind;  linrg02: irrigation ones
 //   stdat      (also) the hydrology's Wichmann-Hill stream, year pointers, last sequence run
