@@ -13,6 +13,5 @@ void rssum(EngineState&) {}
 void rsfin(EngineState&) {}
 void acread(EngineState&) {}
 void accalrm(EngineState&) {}
-void equal(EngineState&, int) {}
 
 }  // namespace yorn
