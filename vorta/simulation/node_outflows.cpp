@@ -24,6 +24,8 @@ void ReleaseEcoReserve(Simulation& sim, int node, int month, double& available, 
     m.EcoRelease(node, month) = release;
     m.NodeSupplied(node, month) += release;
     m.SupplyByType(node, 7) += release;
+    m.DemandByType(node, 7) += target;
+    m.EcoShortTotal[node] += m.EcoDeficit(node, month);
     m.EcoInflow(m.DownstreamNode[node], month) += release;
 }
 

@@ -175,6 +175,7 @@ void Simulation::startPass(int pass) {
         m.NodeReturnMean[n] = 0.0;
         m.NodeEcoMean[n] = 0.0;
         m.NodeUrbanRunoffMean[n] = 0.0;
+        m.EcoShortTotal[n] = 0.0;
         for (int s = 0; s <= 11; ++s) m.NodeFailures(n, s) = 0;
         for (int y = 1; y <= m.NumYears; ++y) m.YieldFailureYears(n, y) = 0;
         for (int s = 1; s <= 10; ++s) {
