@@ -47,7 +47,9 @@ TMainForm::TMainForm(Model& m, DataModule& tables, Ui& ui, LogMemo& memo, Window
     for (ListBox* l : {&lbAreas, &ListBox1, &CheckListBox1, &CheckListBox2, &DirectoryListBox1, &FileListBox1})
         hide(*l);
 
+    runSteps = std::make_unique<FormRunSteps>(Menu);
     registerCommand("Exit1", [this] { Exit1Click(); });
+    registerCommand("Historicsimulation1", [this] { SendToSimulate(); });
 }
 
 void TMainForm::registerCommand(const std::string& id, std::function<void()> handler) {
@@ -95,6 +97,8 @@ void TMainForm::Exit1Click() {
 void TMainForm::FormClose() {
     if (hasCommand("SaveDialog")) runCommand("SaveDialog");
 }
+
+void TMainForm::SendToSimulate() { vorta::SendToSimulate(m_, tables_, ui_, *runSteps); }
 
 void TMainForm::Error11(int node, int channel, const std::string&) {
     m_.ErrorShown = true;

@@ -4,6 +4,7 @@
 
 #include <functional>
 #include <map>
+#include <memory>
 #include <string>
 
 #include "vorta/app/command_boundary.h"
@@ -15,6 +16,7 @@
 #include "vorta/model/model.h"
 #include "vorta/model/ops_error_screen.h"
 #include "vorta/platform/ui.h"
+#include "vorta/simulation/run_driver.h"
 
 namespace vorta {
 
@@ -27,6 +29,17 @@ struct TfrmPrgmSetup {
         Edit4.caption = "Reserve Files";
     }
     EditBox Edit2, Edit1, Edit3, Edit4;
+};
+
+// The run's steps as the main window supplies them: the menu items a run makes available are
+// enabled in its menu; the other steps stay null until the parts that fill them override them.
+class FormRunSteps : public RunDriverSteps {
+public:
+    explicit FormRunSteps(MenuTree& menu) : menu_(menu) {}
+    void enableMenuItem(const std::string& id) override { menu_.setEnabled(id, true); }
+
+private:
+    MenuTree& menu_;
 };
 
 // Where the settings file lies; nothing in the running program reads it on its own.
@@ -97,6 +110,9 @@ public:
     // Reads the scenario of InputFilePath and shows its titles and years in Edit7..Edit12;
     // false when input.txt did not read and the scenario is not loaded.
     bool Readdata1();
+    // Run > "Historic simulation".
+    void SendToSimulate();
+    std::unique_ptr<FormRunSteps> runSteps;
 
 private:
     ProgramReaders programReaders_;
