@@ -96,6 +96,8 @@ struct Model {
     // The scenario value of the yield channel below the last pumping channel met by the reader.
     double LastYieldDraft = 0;
     int FutureYears = 0;
+    // The last year of a future-scenario run; kept apart from EndYear, which input.txt holds.
+    int PlanningEndYear = 0;
     std::string PlanningOption;  // "Fixed" or "User Defined"
     Array1<double> CategoryFactor;  // [1..17]
     int SharedIndex2 = 0;
@@ -119,6 +121,7 @@ struct Model {
     std::string NationalHydroFolder;
     std::string NationalReserveFolder;
     std::string NationalTablePath;
+    std::string ProjectName;
     std::string ProjectFolder;
     std::string InputFolder;
     std::string OutputFolder;
@@ -157,6 +160,8 @@ struct Model {
     bool SimInputsLoaded = false;
     bool NewProjectFlag = false;
     bool NewProjectDefaults = false;
+    bool QuatNetworkMode = false;     // a new project is built from the selected quaternaries
+    bool RuleSelectionVisible = false;  // the channel editor offers its restriction-rule selection
     bool NodeAdded = false;
     bool NodeInserted = false;
     bool ErrorShown = false;
