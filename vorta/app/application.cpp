@@ -4,6 +4,7 @@
 
 #include "vorta/app/ops_error_view.h"
 #include "vorta/app/prgm_setup_view.h"
+#include "vorta/app/run_settings_view.h"
 #include "vorta/app/start_up.h"
 
 namespace vorta {
@@ -18,6 +19,8 @@ Application::Application() {
 
 void registerWindows(Application& app) {
     app.windows.add("frmPrgmSetup", [&app] { return std::make_unique<PrgmSetupView>(app.form.frmPrgmSetup, &app.view); });
+    app.windows.add(TfrmRunSettings::WindowName,
+                    [&app] { return std::make_unique<RunSettingsView>(app.form.frmRunSettings, &app.view); });
     app.windows.add(TformOpsError::WindowName,
                     [&app] { return std::make_unique<OpsErrorView>(app.form.formOpsError, &app.view); });
 }

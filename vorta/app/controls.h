@@ -42,6 +42,8 @@ struct EditBox : Control {
     bool bold = false;
     // Runs before the key reaches the text, as the old key-press events did.
     std::function<void(char key)> onKeyPress;
+    // Runs after every change of the text by the user.
+    std::function<void()> onChange;
 };
 
 // List boxes, check-list boxes and the folder and file lists.
@@ -51,6 +53,7 @@ struct ListBox : Control {
     int itemIndex = -1;
     bool sorted = false;
     std::string folder;  // folder and file lists: the folder shown
+    std::string color;   // empty: the standard colour
     std::function<void()> onClick;
 };
 

@@ -50,6 +50,31 @@ TMainForm::TMainForm(Model& m, DataModule& tables, Ui& ui, LogMemo& memo, Window
     runSteps = std::make_unique<FormRunSteps>(Menu);
     registerCommand("Exit1", [this] { Exit1Click(); });
     registerCommand("Historicsimulation1", [this] { SendToSimulate(); });
+
+    for (Control* c : {&lblProjectName, &lblNodeCount, &lblSelectProject, &lblSelectRun}) hide(*c);
+    registerCommand("NewProject1", [this] { NewProject1(); });
+    registerCommand("Selectexisitingproject1", [this] { SelectProject(); });
+    registerCommand("Saveas1", [this] { RunEdit(); });
+    registerCommand("SaveData1", [this] { Save(); });
+    registerCommand("SaveDialog", [this] { SaveDialog(); });
+    NewPrjName.onKeyPress = [this](char key) { StartNewProject(NewPrjName, key); };
+    Edit1.onKeyPress = [this](char key) { StartNewProject(Edit1, key); };
+    Edit5.onKeyPress = [this](char key) { projectSetUp->NewProjNN2(*this, key); };
+    lbAreas.onClick = [this] { SelectInputFile(); };
+    ListBox1.onClick = [this] { AssignInput(); };
+    frmRunSettings.SaveRunSettings = [this] { SaveRunSettings(); };
+
+    cbRecce.onClick = [this] { SetRecce(); };
+    cbSysAnalysis.onClick = [this] { SetSysAnalysis(); };
+    cbResOp.onClick = [this] { SetResOps(); };
+    cbPlanning.onClick = [this] { SetPlanning(); };
+    // A title follows every change of its box, so it never lacks the last key.
+    EditBox* titles[] = {&Edit7, &Edit8, &Edit9, &Edit10};
+    for (int k = 1; k <= 4; ++k) {
+        EditBox& box = *titles[k - 1];
+        box.onKeyPress = [this, k, &box](char) { editdescr(k, box); };
+        box.onChange = [this, k, &box] { editdescr(k, box); };
+    }
 }
 
 void TMainForm::registerCommand(const std::string& id, std::function<void()> handler) {
@@ -78,6 +103,13 @@ void TMainForm::click(CheckBox& box) {
 void TMainForm::keyPress(EditBox& box, char key) {
     runGuarded([&box, key] {
         if (box.onKeyPress) box.onKeyPress(key);
+    });
+}
+
+void TMainForm::textChanged(EditBox& box, const std::string& text) {
+    runGuarded([&box, &text] {
+        box.text = text;
+        if (box.onChange) box.onChange();
     });
 }
 

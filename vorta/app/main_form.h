@@ -11,6 +11,8 @@
 #include "vorta/app/controls.h"
 #include "vorta/app/menu_tree.h"
 #include "vorta/app/program_readers.h"
+#include "vorta/app/project_set_up_steps.h"
+#include "vorta/app/run_settings.h"
 #include "vorta/app/window_registry.h"
 #include "vorta/model/data_module.h"
 #include "vorta/model/model.h"
@@ -69,15 +71,22 @@ public:
         cbAlienVeg, cbAlluviumOption;
     Control btnGlobalScenarios = captioned("Edit Global Scenarios");
     EditBox NewPrjName, Edit1, Edit5;
+    Control lblProjectName = captioned("Enter Project name");
+    Control lblNodeCount = captioned("Number of nodes");
+    Control lblSelectProject = captioned("Select Project");
+    Control lblSelectRun = captioned("Select Run");
     ListBox lbAreas, ListBox1, CheckListBox1, CheckListBox2;
     ListBox DirectoryListBox1, FileListBox1;
     MenuTree Menu;
     TfrmPrgmSetup frmPrgmSetup;
+    TfrmRunSettings frmRunSettings;
     // Filled by the supply check, shown through the Ui.
     TformOpsError formOpsError;
     // The readers of the simulation's data that reading a scenario calls: the program's set,
     // whose members not yet built do nothing.
     ScenarioReaders* scenarioReaders = &programReaders_;
+    // The steps of a new project's set-up and default data; each does nothing until plugged in.
+    ProjectSetUpSteps* projectSetUp = &noSetUp_;
 
     // ---- commands ------------------------------------------------------------------------
     void registerCommand(const std::string& id, std::function<void()> handler);
@@ -90,6 +99,8 @@ public:
     bool runGuarded(const std::function<void()>& handler);
     void click(CheckBox& box);
     void keyPress(EditBox& box, char key);
+    // The user changed the box's text (after the key press of the change).
+    void textChanged(EditBox& box, const std::string& text);
     void listClick(ListBox& list, int index);
 
     CommandBoundary& boundary() { return boundary_; }
@@ -114,8 +125,38 @@ public:
     void SendToSimulate();
     std::unique_ptr<FormRunSteps> runSteps;
 
+    // ---- File menu: projects and scenarios -----------------------------------------------
+    void NewProject1();
+    void StartNewProject(EditBox& box, char key);
+    void SelectProject();
+    void SelectInputFile();
+    void AssignInput();
+    void Save();
+    void RunEdit();
+    void SaveRunSettings();
+    void SaveDialog();
+    // Bound to no control or item.
+    void SelectSetUp();
+    void cbAreaCloseUp();
+    void endyear2(char key);
+    void Populate();
+    void NewProject2();
+    void WriteProjectList();
+
+    // ---- run modes and run description -----------------------------------------------------
+    void SetRecce();
+    void SetSysAnalysis();
+    void SetResOps();
+    void SetPlanning();
+    void editdescr(int k, const EditBox& box);
+
 private:
+    std::string dataFolderText() const;
+
     ProgramReaders programReaders_;
+    ProjectSetUpSteps noSetUp_;
+    // While the run-settings dialog is up: whether its save made a new scenario.
+    bool newScenarioMade_ = false;
     Model& m_;
     DataModule& tables_;
     Ui& ui_;

@@ -8,6 +8,7 @@
 #include <string>
 #include <vector>
 
+#include "vorta/app/drive_c_fixture.h"
 #include "vorta/app/main_form.h"
 #include "vorta/app/start_up.h"
 #include "vorta/model/mini3_fixture.h"
@@ -21,26 +22,7 @@ namespace {
 
 namespace fs = std::filesystem;
 
-// "c:" mapped to a fresh temporary folder for the length of a test.
-class DriveC {
-public:
-    DriveC() {
-        const auto* info = ::testing::UnitTest::GetInstance()->current_test_info();
-        root_ = fs::temp_directory_path() / (std::string("vorta_app_") + info->name());
-        fs::remove_all(root_);
-        fs::create_directories(root_);
-        ::setenv("VORTA_DRIVE_C", root_.c_str(), 1);
-    }
-    ~DriveC() {
-        ::unsetenv("VORTA_DRIVE_C");
-        std::error_code ec;
-        fs::remove_all(root_, ec);
-    }
-    const fs::path& root() const { return root_; }
-
-private:
-    fs::path root_;
-};
+using testing::DriveC;
 
 struct Fixture : ::testing::Test {
     // The FX-MINI3 scenario in a folder, its tables and input.txt, pointed at for reading.

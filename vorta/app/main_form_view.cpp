@@ -6,6 +6,7 @@
 #include <QGroupBox>
 #include <QHBoxLayout>
 #include <QKeyEvent>
+#include <QLabel>
 #include <QLineEdit>
 #include <QListWidget>
 #include <QMenuBar>
@@ -93,6 +94,16 @@ MainFormView::MainFormView(TMainForm& form, QWidget* parent) : QMainWindow(paren
     layout->addWidget(globalScenarios_);
 
     auto* lists = new QHBoxLayout();
+    const std::pair<Control*, const char*> captions[] = {{&form.lblProjectName, "lblProjectName"},
+                                                         {&form.lblNodeCount, "lblNodeCount"},
+                                                         {&form.lblSelectProject, "lblSelectProject"},
+                                                         {&form.lblSelectRun, "lblSelectRun"}};
+    for (auto [control, name] : captions) {
+        auto* label = new QLabel(q(control->caption), central);
+        label->setObjectName(name);
+        labels_[label] = control;
+        lists->addWidget(label);
+    }
     const std::pair<EditBox*, const char*> nameBoxes[] = {
         {&form.NewPrjName, "NewPrjName"}, {&form.Edit1, "Edit1"}, {&form.Edit5, "Edit5"}};
     for (auto [box, name] : nameBoxes) lists->addWidget(editBox(*box, name, central));
@@ -124,7 +135,9 @@ QLineEdit* MainFormView::editBox(EditBox& box, const char* name, QWidget* parent
     w->setObjectName(name);
     edits_[w] = &box;
     w->installEventFilter(this);
-    connect(w, &QLineEdit::textEdited, this, [&box](const QString& text) { box.text = text.toStdString(); });
+    connect(w, &QLineEdit::textEdited, this, [this, &box](const QString& text) {
+        run([this, &box, t = text.toStdString()] { form_.textChanged(box, t); });
+    });
     return w;
 }
 
@@ -227,8 +240,12 @@ void MainFormView::refresh() {
             }
         }
         if (list->itemIndex >= 0) w->setCurrentRow(list->itemIndex);
+        QPalette lp = w->palette();
+        lp.setColor(QPalette::Base, colourOf(list->color, palette().color(QPalette::Base)));
+        w->setPalette(lp);
         showControl(w, *list);
     }
+    for (auto& [w, control] : labels_) showControl(w, *control);
     runOptions_->setVisible(form_.RunOptions.visible);
     runOptions_->setEnabled(form_.RunOptions.enabled);
     showControl(globalScenarios_, form_.btnGlobalScenarios);

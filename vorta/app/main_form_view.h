@@ -48,6 +48,7 @@ private:
     std::map<QCheckBox*, CheckBox*> checks_;
     std::map<QLineEdit*, EditBox*> edits_;
     std::map<QListWidget*, ListBox*> lists_;
+    std::map<QLabel*, Control*> labels_;
     std::map<std::string, QAction*> actions_;
     std::map<std::string, QMenu*> menus_;
 };
