@@ -27,8 +27,8 @@ OutputFile* trace6(EngineState& s) {
 OutputFile* dbgFile(EngineState& s) { return s.units.isOpen(unit::dbg) ? &s.units.out(unit::dbg) : nullptr; }
 
 void sizeForNetwork(EngineState& s) {
-    s.com21.size(static_cast<std::size_t>(s.com03.reservoirCount), static_cast<std::size_t>(s.com04.channelCount),
-                 static_cast<std::size_t>(s.com02.arcCount),
+    s.com21.size(static_cast<std::size_t>(s.com03.reservoirCount),
+                 static_cast<std::size_t>(s.com04.channelCount), static_cast<std::size_t>(s.com02.arcCount),
                  static_cast<std::size_t>(std::max(s.com04.solverNodeCount, s.com02.nodeCount)));
 }
 
@@ -38,7 +38,8 @@ void fix(EngineState& s, int arc, double value) {
 }
 
 bool isMember(const EngineState& s, int node, int group) {
-    return node >= 1 && node <= s.com03.reservoirCount && s.com03.present[node] != 0 && s.com21.resgrp[node] == group;
+    return node >= 1 && node <= s.com03.reservoirCount && s.com03.present[node] != 0 &&
+           s.com21.resgrp[node] == group;
 }
 
 int referenceArc(EngineState& s, int channel) {
@@ -62,7 +63,9 @@ void depthFirst(EngineState& s, int start, bool outOnly, Visit visit, Step step)
     Com21::SplitWork& w = s.com21.split;
     const Com17& t = s.com17;
     constexpr int half = 1000;
-    auto firstSlot = [&](int node) { return t.outCount[node] > 0 ? half + t.outCount[node] : t.inCount[node]; };
+    auto firstSlot = [&](int node) {
+        return t.outCount[node] > 0 ? half + t.outCount[node] : t.inCount[node];
+    };
     auto nextSlot = [&](int node, int m) {
         if (m > half + 1) return m - 1;
         if (m == half + 1) return outOnly ? 0 : t.inCount[node];
@@ -188,7 +191,8 @@ double chainOffset(EngineState& s, int reservoir, int position) {
 double chainWeight(const EngineState& s, int reservoir, int position) {
     const Com21& c = s.com21;
     if (s.com15.zoneRange[position] == 2) return c.volrange[reservoir];
-    return s.com15.zoneType[position] == 2 ? c.zonearea[reservoir] * c.lvlrange[reservoir] : c.zonearea[reservoir];
+    return s.com15.zoneType[position] == 2 ? c.zonearea[reservoir] * c.lvlrange[reservoir]
+                                           : c.zonearea[reservoir];
 }
 
 void equal(EngineState& s, int ngroups) {
@@ -261,7 +265,8 @@ void balanc(EngineState& s, int group) {
         out->writeLine("");
         if (n > 0) {
             for (int k = 1; k <= n; ++k)
-                out->write("(5X,2I5,5X,2E20.12)", {c.chainres[k], c.chainarc[k], c.chaina[k], c.split.entryFlow[k]});
+                out->write("(5X,2I5,5X,2E20.12)",
+                           {c.chainres[k], c.chainarc[k], c.chaina[k], c.split.entryFlow[k]});
             out->writeLine("  ");
             std::string line = "  TOTAL STORAGE DEVIATION ( SUM ) = " + listRecord({sum});
             line.pop_back();
@@ -444,8 +449,8 @@ void regrp(EngineState& s, int& ngroups) {
                 if (relativeGap(g.flow[a], g.upper[a]) == 0.0) sign = 1;
                 if (relativeGap(g.flow[a], g.lower[a]) == 0.0) sign = -1;
                 if (OutputFile* out = trace6(s))
-                    out->write("(3I5,4E15.6)",
-                               {channel, a, sign, relativeGap(g.flow[a], g.lower[a]), g.lower[a], g.upper[a], g.flow[a]});
+                    out->write("(3I5,4E15.6)", {channel, a, sign, relativeGap(g.flow[a], g.lower[a]),
+                                                g.lower[a], g.upper[a], g.flow[a]});
                 if (sign != 0 && listIndex(channel) == 0) {
                     ++listed;
                     w.listChannel[listed] = channel;
@@ -532,7 +537,7 @@ void regrp(EngineState& s, int& ngroups) {
     if (active < 1) regrpStop(format("('NCMAX=',I3)", {active}));
     if (members < 2) regrpStop(format("('NRMAX=',I3)", {members}));
 
-    // New groups: the old number for the part left of every active channel, one more per channel.
+    // New groups: the group keeps its number for one part, each active channel adds one more.
     for (int m = 1; m <= reservoirs; ++m)
         if (w.memberMark[m] != 0) c.resgrp[m] = 9999;
     w.newGroup[1] = group;
@@ -542,10 +547,11 @@ void regrp(EngineState& s, int& ngroups) {
         ++a;
         ++ngroups;
         if (ngroups > Com21::maxGroups)
-            throw RunStop(std::vector<std::string>{" NUMBER OF EQUAL FUNCTION BALANCING GROUPS",
-                                                   format("(' EXCEEDS THE DIMENSION OF ',I6)", {Com21::maxGroups}),
-                                                   " IN ROUTINE \"REGRP OF QUELT14\" ",
-                                                   format("(' IN ITERATION NUMBER ',I6)", {s.time.monthCounter})});
+            throw RunStop(
+                std::vector<std::string>{" NUMBER OF EQUAL FUNCTION BALANCING GROUPS",
+                                         format("(' EXCEEDS THE DIMENSION OF ',I6)", {Com21::maxGroups}),
+                                         " IN ROUTINE \"REGRP OF QUELT14\" ",
+                                         format("(' IN ITERATION NUMBER ',I6)", {s.time.monthCounter})});
         w.newGroup[a + 1] = ngroups;
         c.grpzone[ngroups] = c.grpzone[group];
     }

@@ -26,15 +26,15 @@ using testing::TwoReservoirMonth;
 constexpr double T = TwoReservoirMonth::seconds;
 double rate(double millionM3) { return TwoReservoirMonth::rate(millionM3); }
 
-// A solver that reports what the test chooses and leaves the flows alone.
+// A solver that reports what the test chooses and leaves the flows alone: no solution for its
+// first `failures` calls, then `solved`.
 class FakeSolver : public Routines {
 public:
     void kilter(EngineState& s) override {
-        ++calls;
-        s.com02.solved = solved;
+        s.com02.solved = calls++ < failures ? 0 : solved;
         s.com22.currentArc = currentArc;
     }
-    int solved = 1, currentArc = 0, calls = 0;
+    int solved = 1, currentArc = 0, calls = 0, failures = 0;
 };
 
 // State with dbg.out open in a folder of its own.
@@ -119,7 +119,7 @@ TEST_F(Chain, SolveSharesTheSumAlongTheChain) {
         std::vector<double> x;
     };
     const std::vector<Case> cases = {
-        {{1, 2}, {0, 0}, 9, {6, 3}},          // weights 2 and 1
+        {{1, 2}, {0, 0}, 9, {6, 3}},           // weights 2 and 1
         {{1, 1, 1}, {0, 0, 0}, 9, {3, 3, 3}},  // equal weights
         {{1, 1}, {0, 2}, 10, {6, 4}},          // entry 1 held 2 above entry 2
         {{1}, {0}, 7, {7}},
@@ -128,7 +128,8 @@ TEST_F(Chain, SolveSharesTheSumAlongTheChain) {
         chain(c.a, c.b);
         const int n = static_cast<int>(c.a.size());
         solve(s, n, c.sum);
-        for (int k = 1; k <= n; ++k) EXPECT_DOUBLE_EQ(s.com21.chainx[k], c.x[static_cast<std::size_t>(k) - 1]) << k;
+        for (int k = 1; k <= n; ++k)
+            EXPECT_DOUBLE_EQ(s.com21.chainx[k], c.x[static_cast<std::size_t>(k) - 1]) << k;
     }
     chain({1, 2}, {0, 0});
     solve(s, 2, 9);
@@ -143,7 +144,7 @@ TEST_F(Chain, RemoveTiesTheNeighboursTogether) {
         std::vector<int> res;
     };
     const std::vector<Case> cases = {
-        {1, {1, 3}, {0, 5}, {12, 13}},  // entry 2 becomes the head
+        {1, {1, 3}, {0, 5}, {12, 13}},   // entry 2 becomes the head
         {2, {1, 6}, {0, 14}, {11, 13}},  // entry 1 tied to entry 3
         {3, {1, 2}, {0, 4}, {11, 12}},
     };
@@ -169,7 +170,8 @@ TEST_F(Chain, RemovingBeyondTheChainStops) {
         remove(s, n, 4);
         FAIL() << "no stop";
     } catch (const RunStop& e) {
-        EXPECT_EQ(e.lines(), (std::vector<std::string>{"0***ERROR*** SUBROUTINE REMOVE -", " I=     4", " NUM=     3"}));
+        EXPECT_EQ(e.lines(),
+                  (std::vector<std::string>{"0***ERROR*** SUBROUTINE REMOVE -", " I=     4", " NUM=     3"}));
         EXPECT_EQ(e.units(), std::vector<int>{unit::dat});
     }
 }
@@ -215,7 +217,7 @@ TEST_F(Chain, OffsetsAndWeights) {
     const std::vector<Case> cases = {
         {1, 1, 3, 1, 5, 0, -20.0E6 / T, 2},  // 25 to the upper limit, less the 5 of area correction
         {1, 1, 1, 1, 0, 0, 0, 2},
-        {2, 1, 3, 4, 5, 2, rate(22), 20},    // 25 and the 2 drawn from position 3, less 5
+        {2, 1, 3, 4, 5, 2, rate(22), 20},  // 25 and the 2 drawn from position 3, less 5
         {1, 2, 2, 1, 5, 0, rate(5), 25},
     };
     for (const Case& c : cases) {
@@ -286,13 +288,14 @@ TEST_F(Chain, AreaCheckMovesAMemberToItsNewSegment) {
     EXPECT_EQ(s.com21.gpfl[1], 0);
     EXPECT_EQ(s.com21.zonearea[m.r1], 3.0);
     EXPECT_DOUBLE_EQ(s.com21.xstor[m.r1], 5.0);  // -((110 - 115) x (3 - 2))
-    EXPECT_EQ(lines(dbg()), (std::vector<std::string>{
-                                " ENTER -RESCHK-",
-                                "     RES #      AREA          XSTOR          ELTOP           ELEV",
-                                "",
-                                "         1   0.200000E+01   0.000000E+00   0.110000E+03   0.116000E+03",
-                                "         1   0.300000E+01   0.500000E+01   0.200000E+01   0.300000E+01        -1",
-                            }));
+    EXPECT_EQ(lines(dbg()),
+              (std::vector<std::string>{
+                  " ENTER -RESCHK-",
+                  "     RES #      AREA          XSTOR          ELTOP           ELEV",
+                  "",
+                  "         1   0.200000E+01   0.000000E+00   0.110000E+03   0.116000E+03",
+                  "         1   0.300000E+01   0.500000E+01   0.200000E+01   0.300000E+01        -1",
+              }));
     ok = 1;
     reschk(s, ok);  // the same segment again: nothing changes
     EXPECT_EQ(ok, 1);
@@ -349,7 +352,8 @@ TEST_F(Chain, SplitStops) {
         return RunStop("no stop");
     };
     const std::string jarc = "** ERROR, SUBROUTINE REGRP **,  JARC=";
-    for (auto [current, groups] : {std::pair{link, std::vector<int>{1, 1}}, std::pair{m.zoneArc(m.r2, 2), std::vector<int>{1, 0}}}) {
+    for (auto [current, groups] :
+         {std::pair{link, std::vector<int>{1, 1}}, std::pair{m.zoneArc(m.r2, 2), std::vector<int>{1, 0}}}) {
         const RunStop e = stop(current, groups, 100, 1);
         EXPECT_EQ(e.lines(), (std::vector<std::string>{" ", jarc + format("(I6)", {current})}));
         EXPECT_EQ(e.units(), std::vector<int>{unit::dbg});
@@ -363,10 +367,76 @@ TEST_F(Chain, SplitStops) {
     EXPECT_EQ(e.lines().back(), "** ERROR, SUBROUTINE REGRP **,  NRMAX=  1");
     // R1 holds more than its share behind a full link, and there are 1000 groups already.
     e = stop(m.zoneArc(m.r1, 2), {1, 1}, 100, Com21::maxGroups);
-    EXPECT_EQ(e.lines(), (std::vector<std::string>{" NUMBER OF EQUAL FUNCTION BALANCING GROUPS",
-                                                   " EXCEEDS THE DIMENSION OF   1000",
-                                                   " IN ROUTINE \"REGRP OF QUELT14\" ", " IN ITERATION NUMBER      7"}));
+    EXPECT_EQ(e.lines(), (std::vector<std::string>{
+                             " NUMBER OF EQUAL FUNCTION BALANCING GROUPS", " EXCEEDS THE DIMENSION OF   1000",
+                             " IN ROUTINE \"REGRP OF QUELT14\" ", " IN ITERATION NUMBER      7"}));
     EXPECT_TRUE(e.units().empty());
+}
+
+// Splits of {R1, R2} (4-point tables, flows of 4 and 1 million m3 above 110 m, shares of 2.5)
+// after one re-solution without an answer; channels other than the inflows can link groups.
+class Split : public GroupTest {
+protected:
+    void build(TwoReservoirMonth::Links links, int junctions) {
+        month = std::make_unique<TwoReservoirMonth>(
+            s, std::vector<double>{100, 110, 115, 120}, std::vector<double>{0, 10, 20, 35},
+            std::vector<double>{0, 10, 20, 35}, 110, 110, 100, 1, 1, 1, std::move(links), junctions);
+        arcgeo(s);
+        Com21& c = s.com21;
+        c.size(2, static_cast<std::size_t>(s.com04.channelCount), static_cast<std::size_t>(s.com02.arcCount),
+               8);
+        for (int r : {1, 2}) {
+            c.resgrp[r] = 1;
+            c.zonearea[r] = 2;
+        }
+        c.grpzone[1] = 1;
+        for (int ch = 1; ch <= s.com04.channelCount; ++ch)
+            c.chbound[ch] = s.com04.upstream[ch] == s.com04.sourceNode ? 9999 : 0;
+        s.com02.flow[month->zoneArc(1, 2)] = rate(4);
+        s.com02.flow[month->zoneArc(2, 2)] = rate(1);
+        solver->failures = 1;
+        solver->currentArc = month->zoneArc(1, 2);
+        s.services.routines = solver;
+    }
+    // Flow of an external channel's one arc.
+    double& flow(int channel) { return s.com02.flow[s.com04.firstArc[month->b.internal(channel)] + 1]; }
+
+    std::unique_ptr<TwoReservoirMonth> month;
+    std::shared_ptr<FakeSolver> solver = std::make_shared<FakeSolver>();
+};
+
+TEST_F(Split, ALoopOfJunctionsEndsTheSearch) {
+    // R1 -> 3 full, 3 <-> 4 a loop, 4 -> R2.
+    build({{3, 1, 3}, {4, 3, 4}, {5, 4, 3}, {6, 4, 2}}, 2);
+    flow(3) = 100;
+    for (int ch : {4, 5, 6}) flow(ch) = 1;
+    equal(s, 1);
+    const Com21& c = s.com21;
+    EXPECT_EQ(c.split.listChannel[1], month->b.internal(3));
+    EXPECT_EQ(c.split.listSign[1], 1);
+    EXPECT_EQ(c.split.listActive[1], 1);
+    EXPECT_EQ(c.resgrp[1], 1);
+    EXPECT_EQ(c.resgrp[2], 2);
+    EXPECT_EQ(solver->calls, 3);
+}
+
+TEST_F(Split, TwoChannelsUpstreamOfEachOtherSwapOnce) {
+    // R1 -> R2 full and R2 -> R1 empty: each lies upstream of the other.
+    build({{3, 1, 2}, {4, 2, 1}}, 0);
+    flow(3) = 100;
+    flow(4) = 0;
+    equal(s, 1);
+    const Com21& c = s.com21;
+    EXPECT_EQ(c.split.listChannel[1], month->b.internal(4));
+    EXPECT_EQ(c.split.listChannel[2], month->b.internal(3));
+    EXPECT_EQ(c.split.listSign[1], -1);
+    EXPECT_EQ(c.split.listSign[2], 1);
+    EXPECT_DOUBLE_EQ(c.split.listTotal[1], -rate(1.5));  // R2 lacks 1.5 of its share
+    EXPECT_DOUBLE_EQ(c.split.listTotal[2], rate(1.5));   // R1 holds 1.5 above it
+    EXPECT_EQ(c.resgrp[2], 1);
+    EXPECT_EQ(c.resgrp[1], 2);
+    EXPECT_EQ(c.grpzone[3], 1);
+    EXPECT_EQ(solver->calls, 4);  // the failed one, then groups 1, 2 and the empty 3
 }
 
 // The two-reservoir month solved with the real solver; the groups stand in for the group
@@ -464,8 +534,9 @@ TEST_F(BalancedMonth, ANarrowLinkSplitsTheGroup) {
     expectMonthBounds();
     // R1 keeps 10 less the 0.5 it passes on, 1.04321 above its share of 6.
     const auto trace = lines(groups->trace);
-    EXPECT_NE(std::find(trace.begin(), trace.end(), " PD DEL D =        0.000000      -1.043210       1.043210"),
-              trace.end());
+    EXPECT_NE(
+        std::find(trace.begin(), trace.end(), " PD DEL D =        0.000000      -1.043210       1.043210"),
+        trace.end());
     EXPECT_NE(std::find(trace.begin(), trace.end(), "MAX NUMBER OF GROUPS (REGRP) =     2"), trace.end());
 }
 

@@ -14,17 +14,17 @@ struct Com21 {
 
     int balmode = 1;  // 3 when every zone is of priority type: no balancing
 
-    Array1<int> resgrp;      // per reservoir: its group, 0 = none
-    Array1<int> grpzone;     // per group: zone code (a position 1..NZ, or 100 p + q on a boundary)
-    Array1<int> chbound;     // per internal channel: 0, 1 (at lower), -1 (at upper), 9999 (no link)
-    Array1<double> zonearea; // per reservoir: area where the group's zone starts
-    Array1<double> volrange; // volume range of the zone, million m3
-    Array1<double> lvlrange; // level range of the zone, m
-    Array1<double> xstor;    // area-correction storage
+    Array1<int> resgrp;       // per reservoir: its group, 0 = none
+    Array1<int> grpzone;      // per group: zone code (a position 1..NZ, or 100 p + q on a boundary)
+    Array1<int> chbound;      // per internal channel: 0, 1 (at lower), -1 (at upper), 9999 (no link)
+    Array1<double> zonearea;  // per reservoir: area where the group's zone starts
+    Array1<double> volrange;  // volume range of the zone, million m3
+    Array1<double> lvlrange;  // level range of the zone, m
+    Array1<double> xstor;     // area-correction storage
 
     Array1<double> savlow;  // per arc: the bounds as equal found them
     Array1<double> savupp;
-    Array1<int> chainarc;   // chain entry k: its zone arc, its reservoir, x(k-1) = A(k) x(k) + B(k)
+    Array1<int> chainarc;  // chain entry k: its zone arc, its reservoir, x(k-1) = A(k) x(k) + B(k)
     Array1<int> chainres;
     Array1<double> chaina;
     Array1<double> chainb;
@@ -45,8 +45,8 @@ struct Com21 {
         Array1<int> listSign;
         Array1<int> listActive;
         Array1<double> listTotal;
-        Array1<int> heldAt;    // per channel: the list position it last held
-        Array1<int> newGroup;  // group numbers of the parts
+        Array1<int> heldAt;        // per channel: the list position it last held
+        Array1<int> newGroup;      // group numbers of the parts
         Array1<double> entryFlow;  // per chain entry: its zone-arc flow
         Array1<double> tie;        // per chain entry: sum of the coefficients tying it
     } split;
