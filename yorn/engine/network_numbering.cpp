@@ -11,7 +11,6 @@ namespace {
 constexpr int maxNodes = 1000;
 constexpr int maxChannels = 2000;
 constexpr int maxOutOfSystem = 100;
-constexpr int maxChannelsPerNode = 1000;
 
 void sizeChannels(Com04& c, std::size_t n) {
     for (Array1<int>* a : {&c.number, &c.upNumber, &c.downNumber, &c.upstream, &c.downstream, &c.penalty,

@@ -10,6 +10,8 @@ struct Com03;
 struct Com04;
 
 constexpr int maxNodeNumber = 2000;
+// Node channel table: slots 1..this enter a node, the next as many leave it.
+constexpr int maxChannelsPerNode = 1000;
 
 // Gives an external node number the next internal number unless it has one (0 is no node).
 void nodnum(Com03& com03, int number, int& count);

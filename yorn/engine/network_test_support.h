@@ -17,6 +17,7 @@
 #include "yorn/engine/network_numbering.h"
 #include "yorn/engine/node_geometry.h"
 #include "yorn/engine/real4.h"
+#include "yorn/engine/reservoir_file.h"
 #include "yorn/engine/state.h"
 
 namespace yorn::testing {
@@ -29,7 +30,7 @@ public:
         Com03& c = s.com03;
         for (Array1<int>* a : {&c.present, &c.policy, &c.points, &c.zoneArcActive, &c.zoneInteger, &c.reportFlag})
             *a = Array1<int>(rows);
-        for (Array1<double>* a : {&c.fullSupplyLevel, &c.deadLevel, &c.zeroLevel, &c.storagePriority})
+        for (Array1<double>* a : {&c.fullSupplyLevel, &c.deadLevel, &c.zeroLevel, &c.storagePriority, &c.firstArea})
             *a = Array1<double>(rows);
         c.name = Array1<std::string>(rows);
         c.nodeNumber = Array1<int>(rows);
@@ -46,7 +47,8 @@ public:
         s.div12.flow = Array3<double>(31, 11, 11);
     }
 
-    // A storage reservoir (they come first), zone 1 active, full supply at its top point.
+    // A storage reservoir (they come first), zone 1 active, full supply at its top point, its
+    // areas derived from the curve as the reservoir reader derives them.
     int reservoir(int number, std::vector<double> elevations, std::vector<double> volumes) {
         const int i = node(number);
         Com03& c = s_.com03;
@@ -62,6 +64,7 @@ public:
         c.fullSupplyLevel[i] = elevations.back();
         c.deadLevel[i] = elevations.front();
         c.zeroLevel[i] = elevations.front();
+        surfaceAreas(s_, i);
         return i;
     }
     // A node of f02.dat without a curve.
@@ -96,16 +99,19 @@ public:
     // External numbers; node 0 is the source upstream and the sink downstream.
     void channel(int number, int up, int down, int penalty) { enterChannel(s_, number, up, down, penalty); }
 
-    // Zones of policy 1: their costs; the split zone; all of one type.
+    // Zones of policy 1: their costs; the split zone; all of one type, range 1 and limit 1.
     void zones(std::vector<double> costs, int split, int type = 1) {
         Com15& z = s_.com15;
         z.zoneCount = static_cast<int>(costs.size());
         z.splitZone = split;
         z.cost = Array2<double>(costs.size() + 1, 21);
-        z.zoneType = Array1<int>(costs.size() + 1);
-        for (std::size_t j = 0; j < costs.size(); ++j) {
-            z.cost(static_cast<int>(j) + 1, 1) = costs[j];
-            z.zoneType[static_cast<int>(j) + 1] = type;
+        for (Array1<int>* a : {&z.zoneType, &z.zoneRange, &z.zoneLimit, &z.sequence}) *a = Array1<int>(costs.size() + 1);
+        for (int k = 1; k <= z.zoneCount; ++k) {
+            z.cost(k, 1) = costs[static_cast<std::size_t>(k - 1)];
+            z.zoneType[k] = type;
+            z.zoneRange[k] = 1;
+            z.zoneLimit[k] = 1;
+            z.sequence[k] = k <= split ? split + 1 - k : k;
         }
         s_.com21.balmode = type == 3 ? 3 : 1;
     }

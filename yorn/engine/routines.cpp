@@ -39,6 +39,7 @@ void Routines::flowin(EngineState& s) { entered(s, "flowin"); s.month().flowin(s
 void Routines::rainfl(EngineState& s) { entered(s, "rainfl"); s.month().rainfl(s); }
 void Routines::rsrule(EngineState& s) { entered(s, "rsrule"); s.month().rsrule(s); }
 void Routines::intbds(EngineState& s) { entered(s, "intbds"); s.month().intbds(s); }
+void Routines::equal(EngineState& s, int ngroups) { entered(s, "equal"); yorn::equal(s, ngroups); }
 
 void Routines::ecodata(EngineState& s) { entered(s, "ecodata"); s.planning().ecodata(s); }
 void Routines::gthdata(EngineState& s) { entered(s, "gthdata"); s.planning().gthdata(s); }

@@ -45,6 +45,9 @@ public:
     virtual void rsrule(EngineState& s);
     virtual void intbds(EngineState& s);
 
+    // Balancing of the month's channel groups, as relate hands them over.
+    virtual void equal(EngineState& s, int ngroups);
+
     // Planning services.
     virtual void ecodata(EngineState& s);
     virtual void gthdata(EngineState& s);

@@ -77,6 +77,7 @@
 //   com17      reservoir levels; node channel table; start-of-month levels,
 //              month seconds, channel flows and physical limits of the month's solution
 //   com21      balancing mode; channel groups, their quantities, saved bounds, chain and flags
+//   grpsrch    work lists of the channel-group search
 //   indic      disaggregation class, borrowed and bracketing years, weights
 //   linrg01    regression lines per gauge and kind;  linrg02: irrigation ones
 //   stdat      (also) the hydrology's Wichmann-Hill stream, year pointers, last sequence run
@@ -159,6 +160,7 @@
 #include "yorn/engine/blocks/retfli.h"
 #include "yorn/engine/blocks/chnflw.h"
 #include "yorn/engine/blocks/div12.h"
+#include "yorn/engine/blocks/grpsrch.h"
 #include "yorn/engine/blocks/genral.h"
 #include "yorn/engine/blocks/hydat.h"
 #include "yorn/engine/blocks/hydcl.h"
@@ -272,6 +274,7 @@ struct EngineState {
     Com19 com19;
     Div12 div12;
     Com21 com21;
+    Grpsrch grpsrch;
     Indic indic;
     Linrg01 linrg01;
     Linrg02 linrg02;
