@@ -1,0 +1,165 @@
+// The sample data folder of the repository, assembled under a drive root, read and run through
+// the main window: the historic run's files against values derived by hand.
+
+#include <gtest/gtest.h>
+
+#include <cstdlib>
+#include <filesystem>
+#include <fstream>
+#include <map>
+#include <sstream>
+#include <string>
+#include <vector>
+
+#include "vorta/app/main_form.h"
+#include "vorta/app/start_up.h"
+#include "vorta/model/scenario_tables.h"
+#include "vorta/platform/recording_ui.h"
+#include "vorta/platform/test_folder.h"
+#include "vorta/sample/sample_data.h"
+
+namespace vorta {
+namespace {
+
+namespace fs = std::filesystem;
+
+std::string readText(const fs::path& file) {
+    std::ifstream in(file, std::ios::binary);
+    std::ostringstream all;
+    all << in.rdbuf();
+    return all.str();
+}
+
+std::vector<std::string> readLines(const fs::path& file) {
+    std::vector<std::string> lines;
+    std::istringstream in(readText(file));
+    for (std::string line; std::getline(in, line);) lines.push_back(line);
+    return lines;
+}
+
+std::string repeat(const std::string& s, int n) {
+    std::string out;
+    for (int k = 0; k < n; ++k) out += s;
+    return out;
+}
+
+class SampleRun : public ::testing::Test {
+protected:
+    TestFolder root{"sample_run"};
+    Model m;
+    DataModule tables;
+    LogMemo memo;
+    WindowRegistry windows;
+    RecordingUi ui;
+    TMainForm form{m, tables, ui, memo, windows};
+
+    fs::path data() const { return root.path() / "vorta" / "data"; }
+    fs::path output() const { return data() / "Sample" / "Output"; }
+
+    void SetUp() override {
+        assembleSample(fs::path(SOURCE_DIR) / "examples" / "project", data());
+        ::setenv("VORTA_DRIVE_C", root.path().c_str(), 1);
+        startUp(m, form, tables);
+        selectSampleScenario();
+    }
+    void TearDown() override { ::unsetenv("VORTA_DRIVE_C"); }
+
+    // Project "Sample", scenario "Basescenario", as choosing them sets the folders.
+    void selectSampleScenario() {
+        m.ProjectFolder = m.DataDrive + m.DataFolder + "\\Sample";
+        m.InputFolder = m.ProjectFolder + "\\Input\\";
+        m.OutputFolder = m.ProjectFolder + "\\Output\\";
+        m.HydroFolder = m.ProjectFolder + "\\Hydro\\";
+        m.ScenarioName = "Basescenario";
+        m.ScenarioFolder = m.InputFolder + m.ScenarioName;
+        m.InputFilePath = m.ScenarioFolder + "\\input.txt";
+        m.FutureFilePath = m.ScenarioFolder + "\\Future.txt";
+        m.ScenarioOutputFolder = m.OutputFolder + m.ScenarioName;
+        fs::create_directories(output() / "Basescenario");
+        AssignScenarioTables(m, tables);
+        ASSERT_TRUE(form.Readdata1());
+        ASSERT_TRUE(ui.messages().empty()) << ui.messages().front();
+    }
+
+    std::map<std::string, std::string> resultBytes() const {
+        std::map<std::string, std::string> all;
+        for (const auto& dir : {output(), output() / "Basescenario"})
+            for (const auto& e : fs::directory_iterator(dir))
+                if (e.is_regular_file() && e.path().filename() != ".gitkeep") all[e.path().string()] = readText(e.path());
+        return all;
+    }
+};
+
+TEST_F(SampleRun, HistoricSimulationOfTheSample) {
+    const std::size_t before = ui.calls().size();
+    ASSERT_TRUE(form.runCommand("Historicsimulation1"));
+    EXPECT_TRUE(ui.messages().empty()) << ui.messages().front();
+
+    std::vector<std::string> log;
+    for (std::size_t i = before; i < ui.calls().size(); ++i) {
+        const UiCall& c = ui.calls()[i];
+        if (c.kind == UiCall::Kind::LogLine) log.push_back(c.text);
+        if (c.kind == UiCall::Kind::LogClear) log.push_back("(clear)");
+    }
+    EXPECT_EQ(log, (std::vector<std::string>{"Reading data", "(clear)", "Starting Network simulation",
+                                             "Finished Network Simulation"}));
+    for (const char* id : {"Createwaterdemandts1", "Summaryofinflows1", "Summaryofsupply1", "Annualhistoricyields1",
+                           "Assuranceofsupply2", "Means2", "Cumulativeflows1", "Plotflows2"})
+        EXPECT_TRUE(form.Menu.find(id)->enabled) << id;
+    EXPECT_EQ(ui.busyDepth(), 0);
+    EXPECT_FALSE(m.StochasticRun);
+
+    for (const char* name : {"means.out", "IFR.req", "IFR.sup", "YldStats.out", "outflows.out", "inflows.out",
+                             "balance.out", "Chanflow_Tables.out", "Shortages.out", "release.out", "SFRA.out",
+                             "critical.out", "deficits.out", "mar.out"}) {
+        EXPECT_TRUE(fs::is_regular_file(output() / name)) << name;
+        EXPECT_FALSE(fs::exists(output() / "Basescenario" / name)) << name;
+    }
+    for (const char* name : {"Demand2.DUR", "Upper.PRES", "UpperGUSH.AFF"})
+        EXPECT_TRUE(fs::is_regular_file(output() / "Basescenario" / name)) << name;
+
+    const auto chanflow = readLines(output() / "Chanflow_Tables.out");
+    ASSERT_EQ(chanflow.size(), 16u);
+    const std::string wet = "   4.190   4.180   4.170   4.160   4.120   4.120   4.120   4.130   4.150   4.170   4.190   4.190";
+    EXPECT_EQ(std::vector<std::string>(chanflow.begin() + 8, chanflow.begin() + 12),
+              (std::vector<std::string>{"Flow in Channel   3", "    1990" + wet, "    1991" + wet,
+                                        "    1992" + repeat("   0.000", 12)}));
+    EXPECT_EQ(readLines(output() / "means.out"),
+              (std::vector<std::string>{"   1  UPPER    88.0     0.0     0.0     0.0     0.0",
+                                        "   2  DAM     0.0     0.0     0.0     0.0     0.0",
+                                        "   3  OUTLET     6.0     0.0     0.0     0.0     0.0"}));
+    const auto stats = readLines(output() / "YldStats.out");
+    ASSERT_EQ(stats.size(), 3u * 37);
+    EXPECT_EQ(stats[1], "   1   1   10.0000      0.00  0.000000    0.0000    0.0000    0.0000    0.0000    0.0000"
+                        "    0.0000    0.0000   10.0000    0.0000    0.0000    0.0000");
+    EXPECT_EQ(stats[62], "   2  25    2.0000      0.00 -0.810000    5.0000    0.0000    0.0000    0.0000    0.0000"
+                         "    0.0000    0.0000    0.0000    0.0000    0.0000   96.1900");
+    EXPECT_NEAR(m.NodeMARPresent[3], 39.26, 0.005);
+}
+
+TEST_F(SampleRun, SecondRunKeepsTheLoadedSeriesAndItsBytes) {
+    ASSERT_TRUE(form.runCommand("Historicsimulation1"));
+    const auto first = resultBytes();
+    const std::string input = readText(data() / "Sample" / "Input" / "Basescenario" / "input.txt");
+    std::ofstream(data() / "Sample" / "Hydro" / "UPPER.inc") << "    1990   50.00\n";
+    m.MonthCount = 24;
+    ASSERT_TRUE(form.runCommand("Historicsimulation1"));
+    EXPECT_EQ(resultBytes(), first);
+    // the scenario file is rewritten as it was read
+    EXPECT_EQ(readText(data() / "Sample" / "Input" / "Basescenario" / "input.txt"), input);
+    EXPECT_EQ(input, readText(fs::path(SOURCE_DIR) / "examples/project/Sample/Input/Basescenario/input.txt"));
+}
+
+TEST_F(SampleRun, AFolderInThePlaceOfAResultFile) {
+    fs::create_directories(output() / "means.out");
+    EXPECT_FALSE(form.Menu.find("Means2")->enabled);
+    EXPECT_TRUE(form.runCommand("Historicsimulation1"));
+    ASSERT_EQ(ui.messages().size(), 1u);
+    EXPECT_NE(ui.messages()[0].find("means.out"), std::string::npos) << ui.messages()[0];
+    EXPECT_EQ(ui.busyDepth(), 0);
+    EXPECT_FALSE(m.StochasticRun);
+    EXPECT_FALSE(form.Menu.find("Means2")->enabled);
+}
+
+}  // namespace
+}  // namespace vorta
