@@ -3,6 +3,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
@@ -13,7 +14,6 @@
 
 #include "vorta/app/main_form.h"
 #include "vorta/app/start_up.h"
-#include "vorta/model/scenario_tables.h"
 #include "vorta/platform/recording_ui.h"
 #include "vorta/platform/test_folder.h"
 #include "vorta/sample/sample_data.h"
@@ -64,21 +64,23 @@ protected:
     }
     void TearDown() override { ::unsetenv("VORTA_DRIVE_C"); }
 
-    // Project "Sample", scenario "Basescenario", as choosing them sets the folders.
+    static int indexOf(const ListBox& list, const std::string& item) {
+        const auto it = std::find(list.items.begin(), list.items.end(), item);
+        return it == list.items.end() ? -1 : static_cast<int>(it - list.items.begin());
+    }
+
+    // File > "Select exisiting project", then "Sample" and "Basescenario" in the two lists.
     void selectSampleScenario() {
-        m.ProjectFolder = m.DataDrive + m.DataFolder + "\\Sample";
-        m.InputFolder = m.ProjectFolder + "\\Input\\";
-        m.OutputFolder = m.ProjectFolder + "\\Output\\";
-        m.HydroFolder = m.ProjectFolder + "\\Hydro\\";
-        m.ScenarioName = "Basescenario";
-        m.ScenarioFolder = m.InputFolder + m.ScenarioName;
-        m.InputFilePath = m.ScenarioFolder + "\\input.txt";
-        m.FutureFilePath = m.ScenarioFolder + "\\Future.txt";
-        m.ScenarioOutputFolder = m.OutputFolder + m.ScenarioName;
-        fs::create_directories(output() / "Basescenario");
-        AssignScenarioTables(m, tables);
-        ASSERT_TRUE(form.Readdata1());
+        ASSERT_TRUE(form.runCommand("Selectexisitingproject1"));
+        const int project = indexOf(form.lbAreas, "Sample");
+        ASSERT_GE(project, 0);
+        form.listClick(form.lbAreas, project);
+        const int scenario = indexOf(form.ListBox1, "Basescenario");
+        ASSERT_GE(scenario, 0);
+        form.listClick(form.ListBox1, scenario);
         ASSERT_TRUE(ui.messages().empty()) << ui.messages().front();
+        ASSERT_FALSE(m.ScenarioReadFailed);
+        ASSERT_TRUE(form.commandAvailable("Historicsimulation1"));
     }
 
     std::map<std::string, std::string> resultBytes() const {
