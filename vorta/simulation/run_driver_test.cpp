@@ -271,6 +271,37 @@ TEST_F(HistoricRun, AResultFileThatCannotBeWrittenEndsTheRun) {
     for (const char* id : kRunOutputItems) EXPECT_FALSE(steps.enabled(id)) << id;
 }
 
+// Channel 5 is missing and channel 6 carries the dam's ecological release; a file on disk
+// spelled otherwise is written in place.
+TEST(RunResults, ChannelTablesListTheChannelsThatExist) {
+    Model m;
+    ScenarioBuilder b(m, 1990, 1992);
+    const int upper = b.node("Upper"), dam = b.node("Dam"), outlet = b.node("Outlet");
+    b.dam(dam, 100.0, 10.0, 10.0, 1.0);
+    b.channel(1, "SPL", upper, dam).channel(2, "RUR", dam, 0).channel(3, "SPL", dam, outlet);
+    b.channel(4, "SPL", outlet, 0).channel(6, "ECO", dam, outlet);
+    b.build();
+    b.inflow(upper, 10.0);
+    TestFolder out("run_results_gap");
+    m.OutputFolder = out.path().string() + "\\";
+    std::ofstream(out.path() / "MEANS.OUT") << "old\n";
+    RecordingUi ui;
+    Simulation sim(m, ui);
+    sim.setRunResults(std::make_unique<RunResultFiles>());
+    sim.Simulate(1);
+
+    std::vector<std::string> blocks;
+    for (const std::string& line : readLines(out.path() / "Chanflow_Tables.out"))
+        if (line.rfind("Flow in Channel", 0) == 0) blocks.push_back(line);
+    EXPECT_EQ(blocks, (std::vector<std::string>{"Flow in Channel   1", "Flow in Channel   2", "Flow in Channel   3",
+                                                "Flow in Channel   4", "Flow in Channel   6"}));
+    EXPECT_EQ(readLines(out.path() / "IFR.sup"),
+              (std::vector<std::string>{"IFR supplied from Node   2", "    1990" + repeat("    0.00", 12),
+                                        "    1991" + repeat("    0.00", 12), "    1992" + repeat("    0.00", 12), ""}));
+    EXPECT_EQ(readLines(out.path() / "MEANS.OUT").size(), 3u);
+    EXPECT_FALSE(fs::exists(out.path() / "means.out"));
+}
+
 TEST(RunResults, MinimumAnnualYieldAndReserveErrors) {
     Model m;
     ScenarioBuilder::core3(m);

@@ -12,11 +12,6 @@ namespace vorta {
 struct Model;
 class Ui;
 
-// The names of the run's result files, in the order they are made.
-inline constexpr const char* kRunResultFiles[] = {
-    "means.out",    "IFR.req",  "IFR.sup",    "YldStats.out", "outflows.out", "inflows.out", "balance.out",
-    "Chanflow_Tables.out", "Shortages.out", "release.out", "SFRA.out", "critical.out", "deficits.out"};
-
 // Divides the run totals into annual means and sums ChannelMeanFlow over the nodes' outflow
 // channels; makes an empty mar.out.
 void ComputeRunMeans(Model& m);
