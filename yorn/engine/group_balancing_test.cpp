@@ -439,37 +439,20 @@ TEST_F(Split, TwoChannelsUpstreamOfEachOtherSwapOnce) {
     EXPECT_EQ(solver->calls, 4);  // the failed one, then groups 1, 2 and the empty 3
 }
 
-// The two-reservoir month solved with the real solver; the groups stand in for the group
-// search: {R1, R2} at position 1 with the quantities it derives.
-class GroupsOfTheMonth : public MonthServices {
+// The two-reservoir month solved with the real solver and the real group search: {R1, R2} at
+// position 1. The balancing is watched: the bounds and the spill's cost it gets, what it writes.
+class WatchedBalancing : public Routines {
 public:
-    void relate(EngineState& s) override {
-        Com21& c = s.com21;
-        c.size(2, 4, static_cast<std::size_t>(s.com02.arcCount), 6);
-        for (int r : {1, 2}) {
-            c.resgrp[r] = 1;
-            c.zonearea[r] = 2.0 * r;
-            c.volrange[r] = 20.0 * r;
-            c.lvlrange[r] = 10;
-            c.xstor[r] = 0;
-        }
-        c.grpzone[1] = 1;
-        for (int ch = 1; ch <= 4; ++ch) c.chbound[ch] = ch == 3 ? 0 : 9999;
-        // The spill leaves the system: held at its flow while the groups are balanced.
-        int spill = 0;
-        zroarc(s, 4, spill);
-        const double cost = s.com02.cost[spill];
-        s.com02.cost[spill] = 1.0;
+    void equal(EngineState& s, int ngroups) override {
         lower.assign(&s.com02.lower[1], &s.com02.lower[1] + s.com02.arcCount);
         upper.assign(&s.com02.upper[1], &s.com02.upper[1] + s.com02.arcCount);
+        spillCost = s.com02.cost[spillArc];
+        groups = ngroups;
         const std::size_t at = dbgText(s).size();
-        equal(s, 1);
+        Routines::equal(s, ngroups);
         trace = dbgText(s).substr(at);
-        s.com02.cost[spill] = cost;
-        ++calls;
     }
     std::string dbgText(EngineState& s) {
-        if (!s.units.isOpen(unit::dbg)) return {};
         s.units.out(unit::dbg).flush();
         std::ifstream in(path);
         std::stringstream text;
@@ -477,32 +460,38 @@ public:
         return text.str();
     }
     std::filesystem::path path;
+    int spillArc = 0, groups = 0;
+    double spillCost = 0;
     std::string trace;
     std::vector<double> lower, upper;
-    int calls = 0;
 };
 
 class BalancedMonth : public GroupTest {
 protected:
-    void run(int debug = -3) {
-        groups->path = dir / "dbg.out";
-        s.services.month = groups;
+    void run(TwoReservoirMonth& m, int debug = -3) {
+        watch->path = dir / "dbg.out";
+        zroarc(s, m.spill(), watch->spillArc);
+        s.services.routines = watch;
         s.debug.level = debug;
         rssolv(s);
     }
+    // The month's bounds again, the spill held while balancing and its cost back afterwards.
     void expectMonthBounds() {
-        ASSERT_EQ(groups->lower.size(), static_cast<std::size_t>(s.com02.arcCount));
+        EXPECT_EQ(watch->groups, 1);
+        ASSERT_EQ(watch->lower.size(), static_cast<std::size_t>(s.com02.arcCount));
         for (int k = 1; k <= s.com02.arcCount; ++k) {
-            EXPECT_EQ(s.com02.lower[k], groups->lower[static_cast<std::size_t>(k) - 1]) << k;
-            EXPECT_EQ(s.com02.upper[k], groups->upper[static_cast<std::size_t>(k) - 1]) << k;
+            EXPECT_EQ(s.com02.lower[k], watch->lower[static_cast<std::size_t>(k) - 1]) << k;
+            EXPECT_EQ(s.com02.upper[k], watch->upper[static_cast<std::size_t>(k) - 1]) << k;
         }
+        EXPECT_EQ(watch->spillCost, 1.0);
+        EXPECT_EQ(s.com02.cost[watch->spillArc], 0.0);
     }
-    std::shared_ptr<GroupsOfTheMonth> groups = std::make_shared<GroupsOfTheMonth>();
+    std::shared_ptr<WatchedBalancing> watch = std::make_shared<WatchedBalancing>();
 };
 
 TEST_F(BalancedMonth, EqualDepths) {
     TwoReservoirMonth m(s, {100, 110, 120}, {0, 10, 30}, {0, 20, 60}, 115, 112, 100);
-    run();
+    run(m);
     EXPECT_NEAR(s.com02.flow[m.zoneArc(m.r1, 2)], rate(6), 1e-12);
     EXPECT_NEAR(s.com02.flow[m.zoneArc(m.r2, 2)], rate(12), 1e-12);
     EXPECT_NEAR(s.com17.level[m.r1], 113.0, 1e-9);
@@ -513,7 +502,7 @@ TEST_F(BalancedMonth, EqualDepths) {
 
 TEST_F(BalancedMonth, EqualVolumes) {
     TwoReservoirMonth m(s, {100, 110, 120}, {0, 10, 30}, {0, 20, 60}, 115, 112, 100, 1, 2);
-    run();
+    run(m);
     EXPECT_NEAR(s.com17.level[m.r1], 114.5, 1e-9);
     EXPECT_NEAR(s.com17.level[m.r2], 112.25, 1e-9);
     expectMonthBounds();
@@ -521,7 +510,7 @@ TEST_F(BalancedMonth, EqualVolumes) {
 
 TEST_F(BalancedMonth, ANarrowLinkSplitsTheGroup) {
     TwoReservoirMonth m(s, {100, 110, 120}, {0, 10, 30}, {0, 20, 60}, 115, 112, 0.5);
-    run(6);
+    run(m, 6);
     const Com21& c = s.com21;
     EXPECT_EQ(c.split.listChannel[1], m.link());
     EXPECT_EQ(c.split.listSign[1], 1);
@@ -533,7 +522,7 @@ TEST_F(BalancedMonth, ANarrowLinkSplitsTheGroup) {
     EXPECT_NEAR(s.com17.level[m.r2], 112.324, 1e-9);
     expectMonthBounds();
     // R1 keeps 10 less the 0.5 it passes on, 1.04321 above its share of 6.
-    const auto trace = lines(groups->trace);
+    const auto trace = lines(watch->trace);
     EXPECT_NE(
         std::find(trace.begin(), trace.end(), " PD DEL D =        0.000000      -1.043210       1.043210"),
         trace.end());
@@ -542,13 +531,13 @@ TEST_F(BalancedMonth, ANarrowLinkSplitsTheGroup) {
 
 TEST_F(BalancedMonth, TraceAtDebugSix) {
     TwoReservoirMonth m(s, {100, 110, 120}, {0, 10, 30}, {0, 20, 60}, 115, 112, 100);
-    run(6);
+    run(m, 6);
     std::ifstream golden(std::filesystem::path(TESTDATA_DIR) / "engine/groups/balance_debug6.txt");
     std::stringstream expected;
     expected << golden.rdbuf();
-    ASSERT_GE(lines(groups->trace).size(), 3u);
-    EXPECT_EQ(lines(groups->trace)[2], "   GROUP NO. =     1   NODE  ARC  ALPHA  DEV");
-    EXPECT_EQ(groups->trace, expected.str());
+    ASSERT_GE(lines(watch->trace).size(), 3u);
+    EXPECT_EQ(lines(watch->trace)[2], "   GROUP NO. =     1   NODE  ARC  ALPHA  DEV");
+    EXPECT_EQ(watch->trace, expected.str());
 }
 
 }  // namespace
