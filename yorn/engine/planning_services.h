@@ -17,6 +17,25 @@ public:
     virtual void gthdata(EngineState&) {}
     virtual void inital(EngineState& s);
     virtual void systm(EngineState&, int& flag) { (void)flag; }
+    // Date tests on the planning date: (year, month) reached; in the window from the start up
+    // to, not including, the end. Without planning every date counts as reached and every
+    // element as in service.
+    virtual bool stpdat(const EngineState&, int year, int month) const {
+        (void)year;
+        (void)month;
+        return true;
+    }
+    virtual bool exstt(const EngineState&, int startYear, int startMonth, int endYear, int endMonth) const {
+        (void)startYear;
+        (void)startMonth;
+        (void)endYear;
+        (void)endMonth;
+        return true;
+    }
+    virtual void rdswit(EngineState&, int n) { (void)n; }
+    virtual void cread(EngineState&, int n) { (void)n; }
+    // Family files of the set being loaded (nstyd), for allocation group g.
+    virtual void grpread(EngineState&, int g) { (void)g; }
     virtual void hread(EngineState&, int n) { (void)n; }
     virtual void grpdata(EngineState&, int g) { (void)g; }
     virtual void refsto(EngineState&) {}

@@ -35,9 +35,15 @@
 //   retfli     demand centres with return flows (retflw)
 //   chnflw     plant channel list of the supply summary
 //   prtopt     printed demand centres
-//   cor11      support channel capacities
+//   cor11      support channel capacities; month's demand per demand centre; hydropower demand
+//   assign     assigned demand per demand centre and month, assigned support per channel
 //   stochc     hydrology type "H"/"S";  stochi: hydrology option digit, gauge of each node
-//   parm       stochastic parameter file name, planning years
+//   parm       stochastic parameter file name, planning years, gauge count
+//   nstyd      next short-term set;  nswid: next switch file;  curt: next curtailment file
+//   com25      current switch file: count, types, channels, nodes;  com26: levels, states
+//   curtr      current curtailment definition (curti's integers, curtr's reals)
+//   growth     gth.dat growth factors of demand centres and gauges
+//   chngth     gth.dat channels with a growing bound and their factors
 //   hydcl      hydropower counter;  hydat: next hydropower rule file;  systop: report flag
 //   alogrp     current short-term group
 //   csdata     channels tied to water-quality routes
@@ -172,6 +178,15 @@
 #include "yorn/engine/blocks/natchn.h"
 #include "yorn/engine/blocks/opt.h"
 #include "yorn/engine/blocks/parm.h"
+#include "yorn/engine/blocks/assign.h"
+#include "yorn/engine/blocks/chngth.h"
+#include "yorn/engine/blocks/com25.h"
+#include "yorn/engine/blocks/com26.h"
+#include "yorn/engine/blocks/curt.h"
+#include "yorn/engine/blocks/curtr.h"
+#include "yorn/engine/blocks/growth.h"
+#include "yorn/engine/blocks/nstyd.h"
+#include "yorn/engine/blocks/nswid.h"
 #include "yorn/engine/blocks/pdate.h"
 #include "yorn/engine/blocks/prtopt.h"
 #include "yorn/engine/blocks/pumpsi.h"
@@ -237,6 +252,15 @@ struct EngineState {
     Stochc stochc;
     Stochi stochi;
     Parm parm;
+    Assign assign;
+    Nstyd nstyd;
+    Nswid nswid;
+    Curt curt;
+    Com25 com25;
+    Com26 com26;
+    Curtr curtr;
+    Growth growth;
+    Chngth chngth;
     Hydcl hydcl;
     Hydat hydat;
     Systop systop;

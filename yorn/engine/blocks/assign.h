@@ -1,0 +1,14 @@
+#pragma once
+// What the allocation assigns: per demand centre and calendar month its demand, per
+// inter-basin support channel (list position) its support.
+
+#include "yorn/engine/arrays.h"
+
+namespace yorn {
+
+struct Assign {
+    Array2<double> demand;  // (demand centre, calendar month), m3/s
+    Array1<double> support;
+};
+
+}  // namespace yorn

@@ -1,0 +1,10 @@
+#pragma once
+// Next curtailment definition file to load.
+
+namespace yorn {
+
+struct Curt {
+    int nextFile = 0;
+};
+
+}  // namespace yorn
