@@ -20,8 +20,14 @@ public:
         entered(s, "rsinit");
         if (setup) setup(s);
     }
-    // The month's solution has tests of its own; here it only marks its place.
+    // The sequence and month steps have tests of their own; here they only mark their place.
+    void rssqin(EngineState& s) override { entered(s, "rssqin"); }
+    void rsmth(EngineState& s) override { entered(s, "rsmth"); }
+    void rsgroup(EngineState& s) override { entered(s, "rsgroup"); }
     void rssolv(EngineState& s) override { entered(s, "rssolv"); }
+    void rssum(EngineState& s) override { entered(s, "rssum"); }
+    void rsfin(EngineState& s) override { entered(s, "rsfin"); }
+    void accalrm(EngineState& s) override { entered(s, "accalrm"); }
 };
 
 // No hydrology behind the month's inflow steps.
@@ -30,6 +36,7 @@ public:
     void flowin(EngineState&) override {}
     void rainfl(EngineState&) override {}
     void rsrule(EngineState&) override {}
+    void intbds(EngineState&) override {}
 };
 
 // A water-quality model whose routing never converges.

@@ -13,7 +13,10 @@ public:
     virtual void flowin(EngineState& s);
     virtual void rainfl(EngineState& s);
     virtual void rsrule(EngineState& s);
-    virtual void intbds(EngineState&) {}
+    virtual void intbds(EngineState& s);
+    // Bounds 1..4 of power channel `plant` (internal position `channel`) from its reservoir's
+    // levels. The base version is an inactive plant: unlimited, then its minimum release twice.
+    virtual void powcon(EngineState& s, int reservoir, int plant, int channel, double level1, double level2);
     virtual void relate(EngineState& s);
     // c: converged flag (1 accepts the month's solution); first: first-call flag of the month.
     virtual void ensta(EngineState&, int& c, int& first) {

@@ -4,6 +4,9 @@
 // reservoir present from the start. (Real phasing starts reservoirs out of service and only
 // dam.dat brings one in.)
 
+#include <utility>
+#include <vector>
+
 #include "yorn/engine/arrays.h"
 
 namespace yorn {
@@ -53,6 +56,65 @@ public:
     // every planning year, at run start.
     virtual void clearYearStatistics(EngineState&) {}
     virtual int groupCount(const EngineState&) const { return 0; }
+    // Clears the sequence's annual results (demand centres, pumping, plant channels).
+    virtual void clearSequenceStatistics(EngineState&) {}
+    // Base demand of a demand centre in a planning year, million m3 a year.
+    virtual double baseDemand(const EngineState&, int centre, int year) const {
+        (void)centre;
+        (void)year;
+        return 0.0;
+    }
+    // Demand centres and support channels (positions in their lists) active in group g.
+    virtual std::vector<int> groupCentres(const EngineState&, int g) const {
+        (void)g;
+        return {};
+    }
+    virtual std::vector<int> groupSupports(const EngineState&, int g) const {
+        (void)g;
+        return {};
+    }
+    // Demand pattern levels of a centre: their count, each one's threshold on the ratio of
+    // assigned to full demand, and its three monthly rows (calendar month).
+    virtual int patternLevels(const EngineState&, int centre) const {
+        (void)centre;
+        return 0;
+    }
+    virtual double patternThreshold(const EngineState&, int centre, int level) const {
+        (void)centre;
+        (void)level;
+        return 0.0;
+    }
+    virtual double patternValue(const EngineState&, int centre, int level, int row, int month) const {
+        (void)centre;
+        (void)level;
+        (void)row;
+        (void)month;
+        return 0.0;
+    }
+    // Excess volume of an allocation subsystem left by the short-term allocation, million m3.
+    virtual double excess(const EngineState&, int subsystem) const {
+        (void)subsystem;
+        return 0.0;
+    }
+    // Curtailed channels of the active short-term set (external numbers) with the current
+    // factor of each one's curtailment level.
+    virtual std::vector<std::pair<int, double>> shortTermCurtailment(const EngineState&) const { return {}; }
+    // Hydropower release rules: count, and for rule i its reference reservoir (external node),
+    // its channel (external number) and its rule curve at a level.
+    virtual int hydropowerRuleCount(const EngineState&) const { return 0; }
+    virtual int hydropowerRuleReservoir(const EngineState&, int i) const {
+        (void)i;
+        return 0;
+    }
+    virtual int hydropowerRuleChannel(const EngineState&, int i) const {
+        (void)i;
+        return 0;
+    }
+    virtual double dfind(const EngineState&, int i, double level) const {
+        (void)i;
+        (void)level;
+        return 1.0;
+    }
     // Growth of a gauge's series in the current planning year: series 1 streamflow, 2 rainfall,
     // 3 afforestation. 1.0 until the growth file is read.
     virtual double gaugeFactor(const EngineState&, int gauge, int series) const {

@@ -27,6 +27,14 @@ public:
     virtual void wqsoln(EngineState&) {}
     virtual void wqsolv(EngineState&) {}
     virtual void wqbnds(EngineState&) {}
+    // The month's water-quality inputs and bounds, last of the monthly bounds.
+    virtual void wqdmd(EngineState&) {}
+    virtual void wqstq(EngineState&) {}
+    virtual void wqrcr(EngineState&) {}
+    virtual void wqrrr(EngineState&) {}
+    virtual void wqrdc(EngineState&) {}
+    virtual void wqrmm(EngineState&) {}
+    virtual void bqinit(EngineState&) {}
     virtual void wqsum(EngineState&) {}
     virtual void wqans(EngineState&, int sequenceNumber) { (void)sequenceNumber; }
     virtual double wqnorm(EngineState&) { return 0.0; }

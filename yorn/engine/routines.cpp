@@ -21,6 +21,8 @@ void Routines::rssum(EngineState& s) { entered(s, "rssum"); yorn::rssum(s); }
 void Routines::rsfin(EngineState& s) { entered(s, "rsfin"); yorn::rsfin(s); }
 void Routines::acread(EngineState& s) { entered(s, "acread"); yorn::acread(s); }
 void Routines::accalrm(EngineState& s) { entered(s, "accalrm"); yorn::accalrm(s); }
+void Routines::rsplan(EngineState& s) { entered(s, "rsplan"); yorn::rsplan(s); }
+void Routines::accalc(EngineState& s) { entered(s, "accalc"); yorn::accalc(s); }
 
 void Routines::cdata(EngineState& s) { entered(s, "cdata"); yorn::cdata(s); }
 double Routines::anorm(EngineState& s) { entered(s, "anorm"); return yorn::anorm(s); }
@@ -49,6 +51,11 @@ void Routines::hread(EngineState& s, int n) { entered(s, "hread"); s.planning().
 void Routines::grpdata(EngineState& s, int g) { entered(s, "grpdata"); s.planning().grpdata(s, g); }
 void Routines::refsto(EngineState& s) { entered(s, "refsto"); s.planning().refsto(s); }
 void Routines::rlevel(EngineState& s, int g) { entered(s, "rlevel"); s.planning().rlevel(s, g); }
+void Routines::histry(EngineState& s) { entered(s, "histry"); s.planning().histry(s); }
+void Routines::stplan(EngineState& s) { entered(s, "stplan"); s.planning().stplan(s); }
+void Routines::clearSequenceStatistics(EngineState& s) {
+    entered(s, "clearSequenceStatistics"); s.planning().clearSequenceStatistics(s);
+}
 void Routines::clearYearStatistics(EngineState& s) {
     entered(s, "clearYearStatistics"); s.planning().clearYearStatistics(s);
 }

@@ -29,6 +29,8 @@ public:
     virtual void rsfin(EngineState& s);
     virtual void acread(EngineState& s);
     virtual void accalrm(EngineState& s);
+    virtual void rsplan(EngineState& s);
+    virtual void accalc(EngineState& s);
 
     // Network and hydrology.
     virtual void cdata(EngineState& s);
@@ -57,6 +59,9 @@ public:
     virtual void grpdata(EngineState& s, int g);
     virtual void refsto(EngineState& s);
     virtual void rlevel(EngineState& s, int g);
+    virtual void histry(EngineState& s);
+    virtual void stplan(EngineState& s);
+    virtual void clearSequenceStatistics(EngineState& s);
     virtual void clearYearStatistics(EngineState& s);
     virtual void simhyd(EngineState& s);
     virtual void stochs(EngineState& s);

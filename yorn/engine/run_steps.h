@@ -20,6 +20,9 @@ void rssum(EngineState& s);
 void rsfin(EngineState& s);
 void acread(EngineState& s);
 void accalrm(EngineState& s);
+void accalc(EngineState& s);
+void rsplan(EngineState& s);
+void fixpat(EngineState& s);
 // Volume at a level as a flow over `seconds`.
 void ftcfs(EngineState& s, double level, double& flow, int reservoir, double seconds);
 // Balancing of the channel groups relate has built (com21), ngroups of them.

@@ -97,6 +97,11 @@
 //   sds02      specified inflow channels, .INF histories and blocks, new-sequence flag
 //   ifri       instream flow requirement structures of f14.dat, inflow kind
 //   anlifri1   annual instream-flow structures;  anlifrr1: their tables and requirements
+//   nodsum     per-node inflow and outflow sums of the sequence for the summary file
+//   aci        allocation-control items: subsystems and control channel;  acr: allowances
+//   pcfull     reservoir storage above dead storage at each year's major decision month
+//   dempat     demand pattern level and rows of each demand centre
+//   bndmem     what the monthly bounds carry over: instream-flow rings, return-flow lags
 //
 // Besides the blocks: `units` (the console and every file by unit number, see unit_numbers.h)
 // and `services` (the seam of routines and the month, planning and water-quality services).
@@ -105,6 +110,11 @@
 #include <memory>
 
 #include "yorn/engine/blocks/alogrp.h"
+#include "yorn/engine/blocks/aci.h"
+#include "yorn/engine/blocks/bndmem.h"
+#include "yorn/engine/blocks/dempat.h"
+#include "yorn/engine/blocks/nodsum.h"
+#include "yorn/engine/blocks/pcfull.h"
 #include "yorn/engine/blocks/anlifri1.h"
 #include "yorn/engine/blocks/anlifrr1.h"
 #include "yorn/engine/blocks/ann.h"
@@ -312,6 +322,12 @@ struct EngineState {
     Ifri ifri;
     Anlifri1 anlifri1;
     Anlifrr1 anlifrr1;
+    Nodsum nodsum;
+    Aci aci;
+    Acr acr;
+    Pcfull pcfull;
+    Dempat dempat;
+    Bndmem bndmem;
 
     Units units;
     Services services;

@@ -7,6 +7,7 @@
 namespace yorn {
 
 struct Assign {
+    Array1<double> annual;  // per demand centre: assigned demand of the year, million m3
     Array2<double> demand;  // (demand centre, calendar month), m3/s
     Array1<double> support;
 };

@@ -15,6 +15,8 @@ struct Com09 {
     Array1<std::string> name;   // 36 characters
     Array1<int> boundCount;     // records read per channel
     Array3<double> bound;       // (min-max channel, segment 1..5, calendar month)
+    // The limits a sequence works with: the ones read, copied at every sequence start.
+    Array3<double> working;
 };
 
 }  // namespace yorn

@@ -12,6 +12,7 @@ struct Dcinf {
     int reportedCount = 0;
     Array1<int> reportedChannel;
     Array1<double> reportedTotal;
+    int year = 0;       // calendar year of the row being summed
     int firstCall = 0;  // heading of the table written this sequence
 };
 
