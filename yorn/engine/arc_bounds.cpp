@@ -32,6 +32,13 @@ void atLeast(Array1<T>& a, int n) {
     if (a.size() < static_cast<std::size_t>(n) + 1) a.resize(static_cast<std::size_t>(n) + 1);
 }
 
+// The demand centres' monthly demand and allocation, which the steps below read and rescale.
+void sizeCentreMonths(EngineState& s) {
+    const auto centres = static_cast<std::size_t>(s.demdsi.count) + 1;
+    for (Array2<double>* a : {&s.assign.demand, &s.cor11.demand})
+        if (a->rows() < centres || a->cols() < 13) a->resize(std::max(a->rows(), centres), 13);
+}
+
 class Bounds {
 public:
     explicit Bounds(EngineState& s) : s_(s), b_(s.comr4.bound) {}
@@ -462,6 +469,7 @@ void hydropowerRules(EngineState& s, Bounds& b) {
 
 void intbds(EngineState& s) {
     track(s, "INTBDS");
+    sizeCentreMonths(s);
     Bounds b(s);
     const int m = s.time.calendarMonth;
     const double days = s.com23.days[m];

@@ -49,6 +49,9 @@ void rssum(EngineState& s) {
     const double v = s.com17.seconds * 1.0E-6;
     const int m = s.time.calendarMonth;
     const int groups = std::min(s.planning().groupCount(s), 10);
+    const auto centres = static_cast<std::size_t>(s.demdsi.count) + 1;
+    for (Array2<double>* a : {&s.assign.demand, &s.cor11.demand})
+        if (a->rows() < centres || a->cols() < 13) a->resize(std::max(a->rows(), centres), 13);
     for (int g = 1; g <= groups; ++g)
         for (int c : s.planning().groupCentres(s, g)) {
             d.demand[g] += v * s.cor11.demand(c, m);
