@@ -188,10 +188,12 @@ void capDownwards(Bounds& b, int channel) {
 void minMaxChannels(EngineState& s, Bounds& b, int m, int y) {
     const Com09& c = s.com09;
     const Chngth& g = s.chngth;
+    // The working copy is made at the sequence start; before one, the limits as read.
+    const Array3<double>& limits = c.working.size() > static_cast<std::size_t>(c.count) ? c.working : c.bound;
     for (int i = 1; i <= c.count; ++i) {
         const int channel = b.at(c.channel[i]);
         if (channel <= 0) continue;
-        for (int k = 1; k <= b.segments(channel); ++k) b(channel, k) = c.working(i, k, m);
+        for (int k = 1; k <= b.segments(channel); ++k) b(channel, k) = limits(i, k, m);
         capDownwards(b, channel);
         if (y <= 0) continue;
         bool grown = false;
