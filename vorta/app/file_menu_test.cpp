@@ -3,9 +3,7 @@
 
 #include <algorithm>
 #include <filesystem>
-#include <fstream>
 #include <map>
-#include <sstream>
 #include <string>
 #include <vector>
 
@@ -18,31 +16,22 @@
 #include "vorta/model/scenario_copy.h"
 #include "vorta/platform/recording_ui.h"
 #include "vorta/platform/schema_catalogue.h"
+#include "vorta/platform/test_files.h"
 
 namespace vorta {
 namespace {
 
 namespace fs = std::filesystem;
 using ::testing::ElementsAre;
-
-std::string slurp(const fs::path& p) {
-    std::ifstream in(p, std::ios::binary);
-    std::ostringstream s;
-    s << in.rdbuf();
-    return s.str();
-}
-
-void spit(const fs::path& p, const std::string& text) {
-    fs::create_directories(p.parent_path());
-    std::ofstream(p, std::ios::binary) << text;
-}
+using testing::readText;
+using testing::writeText;
 
 // Every file under a folder with its bytes and time stamp.
 std::map<std::string, std::pair<std::string, fs::file_time_type>> snapshot(const fs::path& folder) {
     std::map<std::string, std::pair<std::string, fs::file_time_type>> out;
     for (const auto& e : fs::recursive_directory_iterator(folder))
         if (e.is_regular_file())
-            out[fs::relative(e.path(), folder).string()] = {slurp(e.path()), fs::last_write_time(e.path())};
+            out[fs::relative(e.path(), folder).string()] = {readText(e.path()), fs::last_write_time(e.path())};
     return out;
 }
 
@@ -53,15 +42,15 @@ protected:
     void SetUp() override {
         startUp(m, form, tables);
         data = drive.root() / "vorta" / "data";
-        spit(data / "StochInput.dat", "Stochastic title\n    10    50\n");
-        spit(data / "Future.txt", "25\nFixed\n");
-        spit(data / "default.txt", "default rules\n");
-        spit(data / "Unitdem.dat", "unit demands\n");
+        writeText(data / "StochInput.dat", "Stochastic title\n    10    50\n");
+        writeText(data / "Future.txt", "25\nFixed\n");
+        writeText(data / "default.txt", "default rules\n");
+        writeText(data / "Unitdem.dat", "unit demands\n");
         createEmptyTables({tableDef("Releases")}, data);
         s1 = data / "P1" / "Input" / "S1";
-        makeScenario(s1, slurp(fs::path(TESTDATA_DIR) / "scenarios/mini3/input.txt"));
-        spit(s1 / "Curtailments" / "default.txt", "rules\n");
-        spit(s1 / "Curtailments" / "4.txt", "rules of channel 4\n");
+        makeScenario(s1, readText(fs::path(TESTDATA_DIR) / "scenarios/mini3/input.txt"));
+        writeText(s1 / "Curtailments" / "default.txt", "rules\n");
+        writeText(s1 / "Curtailments" / "4.txt", "rules of channel 4\n");
         fs::create_directories(data / "P2" / "Input");
     }
 
@@ -70,8 +59,8 @@ protected:
         Model built;
         testing::buildMini3(built);
         testing::buildMini3Tables(built, tables, folder);
-        spit(folder / "input.txt", input);
-        spit(folder / "MetaData.MD", "");
+        writeText(folder / "input.txt", input);
+        writeText(folder / "MetaData.MD", "");
     }
 
     void type(EditBox& box, const std::string& text) {
@@ -140,11 +129,11 @@ TEST_F(FileMenu, NewProjectMakesItsTreeOnEnter) {
                                    "Input/Basescenario/Future", "Input/Basescenario/Historical", "Output", "StHydro",
                                    "StOutput", "Plots"})
             EXPECT_TRUE(fs::is_directory(p / folder)) << folder;
-        EXPECT_EQ(slurp(p / "StHydro" / "StochInput.dat"), "Stochastic title\n    10    50\n");
+        EXPECT_EQ(readText(p / "StHydro" / "StochInput.dat"), "Stochastic title\n    10    50\n");
         EXPECT_FALSE(fs::exists(p / "Sthydro"));
-        EXPECT_EQ(slurp(p / "Input/Basescenario/Future.txt"), "25\nFixed\n");
-        EXPECT_EQ(slurp(p / "Input/Basescenario/Curtailments/default.txt"), "default rules\n");
-        EXPECT_EQ(slurp(data / "hydro" / "Unitdem.dat"), "unit demands\n");
+        EXPECT_EQ(readText(p / "Input/Basescenario/Future.txt"), "25\nFixed\n");
+        EXPECT_EQ(readText(p / "Input/Basescenario/Curtailments/default.txt"), "default rules\n");
+        EXPECT_EQ(readText(data / "hydro" / "Unitdem.dat"), "unit demands\n");
         EXPECT_TRUE(form.Edit5.visible);
         EXPECT_TRUE(form.lblNodeCount.visible);
         EXPECT_EQ(form.lblNodeCount.caption, "Number of nodes");
@@ -207,7 +196,7 @@ TEST_F(FileMenu, OpeningAScenarioReadsItAndUnlocksTheMenus) {
 }
 
 TEST_F(FileMenu, AScenarioThatDoesNotReadStaysUnloaded) {
-    const std::string text = slurp(s1 / "input.txt");
+    const std::string text = readText(s1 / "input.txt");
     std::string damaged = text;
     damaged.replace(damaged.find("NODE NO  FLOW FILE"), 4, "XODE");
     makeScenario(data / "P1" / "Input" / "S3", damaged);
@@ -217,7 +206,7 @@ TEST_F(FileMenu, AScenarioThatDoesNotReadStaysUnloaded) {
     for (const char* id : {"Edit1", "Utilities1", "Run1", "SaveData1", "Saveas1"}) EXPECT_FALSE(enabled(id)) << id;
     m.ScenarioModified = true;
     form.FormClose();
-    EXPECT_EQ(slurp(data / "P1" / "Input" / "S3" / "input.txt"), damaged);
+    EXPECT_EQ(readText(data / "P1" / "Input" / "S3" / "input.txt"), damaged);
 }
 
 TEST_F(FileMenu, ClosingRewritesOnlyAModifiedScenario) {
@@ -225,20 +214,20 @@ TEST_F(FileMenu, ClosingRewritesOnlyAModifiedScenario) {
     const fs::path input = s1 / "input.txt";
     const auto old = fs::last_write_time(input) - std::chrono::hours(24);
     fs::last_write_time(input, old);
-    const std::string text = slurp(input);
+    const std::string text = readText(input);
     form.FormClose();
-    EXPECT_EQ(slurp(input), text);
+    EXPECT_EQ(readText(input), text);
     EXPECT_EQ(fs::last_write_time(input), old);
 
     m.RunTitles[2] = "Edited";
     m.ScenarioModified = true;
     form.FormClose();
-    EXPECT_NE(slurp(input).find("\nEdited\n"), std::string::npos);
+    EXPECT_NE(readText(input).find("\nEdited\n"), std::string::npos);
     EXPECT_FALSE(m.ScenarioModified);
 
     m.RunTitles[2] = "Saved";
     ASSERT_TRUE(form.runCommand("SaveData1"));
-    EXPECT_NE(slurp(input).find("\nSaved\n"), std::string::npos);
+    EXPECT_NE(readText(input).find("\nSaved\n"), std::string::npos);
 }
 
 TEST_F(FileMenu, SaveAsCopiesTheScenarioAndLeavesTheSourceAlone) {
@@ -264,11 +253,11 @@ TEST_F(FileMenu, SaveAsCopiesTheScenarioAndLeavesTheSourceAlone) {
     }
     EXPECT_TRUE(fs::exists(s2 / "MetaData.MD"));
     EXPECT_FALSE(fs::exists(s2 / "WR90Index.db"));
-    EXPECT_EQ(slurp(s2 / "Curtailments" / "4.txt"), "rules of channel 4\n");
-    EXPECT_EQ(slurp(s2 / "Curtailments" / "default.txt"), "rules\n");
+    EXPECT_EQ(readText(s2 / "Curtailments" / "4.txt"), "rules of channel 4\n");
+    EXPECT_EQ(readText(s2 / "Curtailments" / "default.txt"), "rules\n");
     EXPECT_TRUE(fs::is_directory(s2 / "Future"));
     EXPECT_TRUE(fs::is_directory(s2 / "Historic"));
-    EXPECT_EQ(slurp(s2 / "input.txt").substr(0, 16), "Copied scenario\n");
+    EXPECT_EQ(readText(s2 / "input.txt").substr(0, 16), "Copied scenario\n");
     EXPECT_EQ(m.ScenarioName, "S2");
     EXPECT_EQ(tables.table("Nodes").folder(), common::toHost(m.ScenarioFolder));
     EXPECT_EQ(tables.table("Nodes").folder(), common::toHost("c:\\vorta\\data\\P1\\Input\\S2"));
@@ -346,7 +335,7 @@ TEST_F(FileMenu, RunModes) {
     EXPECT_EQ(m.PlanningEndYear, 1945);
     EXPECT_EQ(m.EndYear, 1922);
     ASSERT_TRUE(form.runCommand("SaveData1"));
-    EXPECT_NE(slurp(s1 / "input.txt").find("\n1920  1922\n"), std::string::npos);
+    EXPECT_NE(readText(s1 / "input.txt").find("\n1920  1922\n"), std::string::npos);
 }
 
 TEST_F(FileMenu, TitlesFollowEveryKey) {
@@ -356,7 +345,7 @@ TEST_F(FileMenu, TitlesFollowEveryKey) {
     type(form.Edit7, "abc");
     EXPECT_EQ(m.RunTitles[1], "abc");
     ASSERT_TRUE(form.runCommand("SaveData1"));
-    EXPECT_EQ(slurp(s1 / "input.txt").substr(0, 4), "abc\n");
+    EXPECT_EQ(readText(s1 / "input.txt").substr(0, 4), "abc\n");
 }
 
 }  // namespace

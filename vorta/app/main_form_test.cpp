@@ -13,8 +13,9 @@
 #include "vorta/app/start_up.h"
 #include "vorta/model/mini3_fixture.h"
 #include "vorta/model/mini3_tables_fixture.h"
-#include "vorta/platform/test_folder.h"
 #include "vorta/platform/recording_ui.h"
+#include "vorta/platform/test_files.h"
+#include "vorta/platform/test_folder.h"
 #include "vorta/platform/table.h"
 
 namespace vorta {
@@ -218,10 +219,8 @@ TEST_F(MainForm, ProgramSetupReadsEditsAndWritesTheSettingsFile) {
     form.ProgramSetup();
     EXPECT_EQ(ui.transcript(), std::vector<std::string>{"modal: frmPrgmSetup -> OK"});
     EXPECT_EQ(m.NationalHydroFolder, "e:\\wr2005");
-    std::ifstream in(dir / "Vorta_V3.INI");
-    std::vector<std::string> lines;
-    for (std::string line; std::getline(in, line);) lines.push_back(line);
-    EXPECT_EQ(lines, (std::vector<std::string>{"d:\\", "vorta\\projects", "e:\\wr2005", "d:\\reserve"}));
+    EXPECT_EQ(testing::readLines(dir / "Vorta_V3.INI"),
+              (std::vector<std::string>{"d:\\", "vorta\\projects", "e:\\wr2005", "d:\\reserve"}));
     EXPECT_TRUE(ui.messages().empty());
 }
 

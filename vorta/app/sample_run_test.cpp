@@ -8,13 +8,13 @@
 #include <filesystem>
 #include <fstream>
 #include <map>
-#include <sstream>
 #include <string>
 #include <vector>
 
 #include "vorta/app/main_form.h"
 #include "vorta/app/start_up.h"
 #include "vorta/platform/recording_ui.h"
+#include "vorta/platform/test_files.h"
 #include "vorta/platform/test_folder.h"
 #include "vorta/sample/sample_data.h"
 
@@ -23,25 +23,9 @@ namespace {
 
 namespace fs = std::filesystem;
 
-std::string readText(const fs::path& file) {
-    std::ifstream in(file, std::ios::binary);
-    std::ostringstream all;
-    all << in.rdbuf();
-    return all.str();
-}
-
-std::vector<std::string> readLines(const fs::path& file) {
-    std::vector<std::string> lines;
-    std::istringstream in(readText(file));
-    for (std::string line; std::getline(in, line);) lines.push_back(line);
-    return lines;
-}
-
-std::string repeat(const std::string& s, int n) {
-    std::string out;
-    for (int k = 0; k < n; ++k) out += s;
-    return out;
-}
+using testing::readLines;
+using testing::readText;
+using testing::repeat;
 
 class SampleRun : public ::testing::Test {
 protected:

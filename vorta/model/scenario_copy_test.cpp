@@ -5,11 +5,11 @@
 #include <filesystem>
 #include <fstream>
 #include <set>
-#include <sstream>
 #include <string>
 
 #include "vorta/model/data_module.h"
 #include "vorta/model/model.h"
+#include "vorta/platform/test_files.h"
 #include "vorta/platform/test_folder.h"
 
 namespace vorta {
@@ -17,10 +17,7 @@ namespace {
 
 namespace fs = std::filesystem;
 
-void spit(const fs::path& p, const std::string& text) {
-    fs::create_directories(p.parent_path());
-    std::ofstream(p, std::ios::binary) << text;
-}
+using testing::writeText;
 
 std::set<std::string> names(const fs::path& folder) {
     std::set<std::string> out;
@@ -31,14 +28,14 @@ std::set<std::string> names(const fs::path& folder) {
 TEST(ScenarioCopy, SaveDBCopiesTheListedFilesAsSpelledAndEveryRuleFile) {
     TestFolder input("scenario_copy");
     const fs::path source = input / "S1", target = input / "S2";
-    spit(source / "NODES.db", "nodes");
-    spit(source / "metadata.md", "meta");
-    spit(source / "f17.dat", "irrigation");
-    spit(source / "Dams.db", "not copied");
-    spit(source / "input.txt", "not copied either");
-    spit(source / "Curtailments" / "default.txt", "rules");
-    spit(source / "Curtailments" / "7.txt", "rules of 7");
-    spit(target / "f17.dat", "old");
+    writeText(source / "NODES.db", "nodes");
+    writeText(source / "metadata.md", "meta");
+    writeText(source / "f17.dat", "irrigation");
+    writeText(source / "Dams.db", "not copied");
+    writeText(source / "input.txt", "not copied either");
+    writeText(source / "Curtailments" / "default.txt", "rules");
+    writeText(source / "Curtailments" / "7.txt", "rules of 7");
+    writeText(target / "f17.dat", "old");
     fs::create_directories(target / "Curtailments");
 
     Model m;

@@ -5,8 +5,6 @@
 
 #include <cmath>
 #include <filesystem>
-#include <fstream>
-#include <sstream>
 #include <string>
 #include <vector>
 
@@ -20,6 +18,7 @@
 #include "vorta/platform/recording_ui.h"
 #include "vorta/platform/schema_catalogue.h"
 #include "vorta/platform/table.h"
+#include "vorta/platform/test_files.h"
 #include "vorta/platform/test_folder.h"
 
 namespace vorta {
@@ -28,21 +27,11 @@ namespace {
 namespace fs = std::filesystem;
 using ::testing::ElementsAre;
 using testing::appendRow;
-
-std::string slurp(const fs::path& p) {
-    std::ifstream in(p, std::ios::binary);
-    std::ostringstream s;
-    s << in.rdbuf();
-    return s.str();
-}
-
-void spit(const fs::path& p, const std::string& text) {
-    std::ofstream out(p, std::ios::binary);
-    out << text;
-}
+using testing::readText;
+using testing::writeText;
 
 std::string golden(const std::string& fixture) {
-    return slurp(fs::path(TESTDATA_DIR) / "scenarios" / fixture / "input.txt");
+    return readText(fs::path(TESTDATA_DIR) / "scenarios" / fixture / "input.txt");
 }
 
 // The one occurrence of `from` replaced by `to`.
@@ -80,13 +69,13 @@ protected:
         Model built;
         testing::buildMini3(built);
         testing::buildMini3Tables(built, tables_, scenario_.path());
-        spit(scenario_ / "MetaData.MD", "");
+        writeText(scenario_ / "MetaData.MD", "");
         // The data folder holds only the template of the Releases table.
         createEmptyTables({tableDef("Releases")}, data_.path());
         use(golden("mini3"));
     }
 
-    void use(const std::string& text) { spit(inputFile(), text); }
+    void use(const std::string& text) { writeText(inputFile(), text); }
     fs::path inputFile() const { return scenario_ / "input.txt"; }
 
     bool read() {
@@ -101,7 +90,7 @@ protected:
     }
     std::string written() {
         WriteInputFile(m_);
-        return slurp(inputFile());
+        return readText(inputFile());
     }
     void emptyTable(const std::string& component) {
         Table& t = tables_.table(component);
@@ -173,7 +162,7 @@ TEST_F(ScenarioFileReader, AlluviumSectionRoundTrips) {
     built.AlluviumSFactor[2] = 0.125;
     built.InputFilePath = inputFile().string();
     WriteInputFile(built);
-    const std::string text = slurp(inputFile());
+    const std::string text = readText(inputFile());
     m_.AlluviumOption = true;
     ASSERT_TRUE(read());
     EXPECT_EQ(m_.AlluviumVolume[2], 12.5);
@@ -240,7 +229,7 @@ TEST_F(ScenarioFileReader, ReadersInTheirOrder) {
 
     readers_.calls.clear();
     m_.AlienVeg = false;
-    spit(scenario_ / "Future.txt", "25\nFixed\n");
+    writeText(scenario_ / "Future.txt", "25\nFixed\n");
     m_.Planning = true;
     ASSERT_TRUE(read());
     EXPECT_THAT(readers_.calls, ElementsAre("ReadReserveDataBase", "ReadAcocksCropFactors", "ReadFutureGrowth",
@@ -285,7 +274,7 @@ TEST_F(ScenarioFileReader, DamagedFilesAreNotLoaded) {
         // nothing after input.txt ran
         EXPECT_EQ(std::count(readers_.calls.begin(), readers_.calls.end(), "ReadCurtailmentsDB"), 0);
         EXPECT_THROW(WriteInputFile(m_), ScenarioWriteError);
-        EXPECT_EQ(slurp(inputFile()), c.damagedText);
+        EXPECT_EQ(readText(inputFile()), c.damagedText);
     }
     // A good read afterwards loads the scenario again.
     use(text);
@@ -337,7 +326,7 @@ TEST_F(ScenarioFileReader, FutureSettings) {
     EXPECT_THAT(ui_.messages(), ElementsAre(m_.FutureFilePath + " is missing"));
     EXPECT_FALSE(m_.ScenarioReadFailed);
 
-    spit(scenario_ / "Future.txt", "25\nFixed\n");
+    writeText(scenario_ / "Future.txt", "25\nFixed\n");
     ASSERT_TRUE(read());
     EXPECT_EQ(m_.FutureYears, 25);
     EXPECT_EQ(m_.PlanningOption, "Fixed");
@@ -348,14 +337,14 @@ TEST_F(ScenarioFileReader, MissingMetadataFileIsCreated) {
     ASSERT_TRUE(read());
     EXPECT_EQ(m_.ScenarioMetadataPath, m_.ScenarioFolder + "\\MetaData.MD");
     EXPECT_THAT(ui_.messages(), ElementsAre(m_.ScenarioMetadataPath + "\" is missing. Creating medata file."));
-    EXPECT_EQ(slurp(scenario_ / "MetaData.MD"), "");
+    EXPECT_EQ(readText(scenario_ / "MetaData.MD"), "");
     EXPECT_EQ(column("Channels", "Channel No").size(), 5u);
 }
 
 TEST_F(ScenarioFileReader, MetadataByChannelLine) {
     std::string lines;
     for (int i = 1; i <= 12; ++i) lines += "channel " + std::to_string(i) + std::string(70, '.') + "\n";
-    spit(scenario_ / "MetaData.MD", lines);
+    writeText(scenario_ / "MetaData.MD", lines);
     ASSERT_TRUE(read());
     EXPECT_EQ(m_.ChannelMetaData[2], "channel 2" + std::string(51, '.'));
     // lines past the last channel row have no channel to go to

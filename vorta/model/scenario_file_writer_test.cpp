@@ -4,19 +4,21 @@
 
 #include <filesystem>
 #include <fstream>
-#include <sstream>
 #include <string>
 #include <vector>
 
 #include "vorta/model/mini3_fixture.h"
 #include "vorta/model/model.h"
 #include "vorta/platform/io_error.h"
+#include "vorta/platform/test_files.h"
 #include "vorta/platform/test_folder.h"
 
 namespace vorta {
 namespace {
 
 namespace fs = std::filesystem;
+using testing::readText;
+using testing::splitLines;
 
 class ScenarioFileWriter : public ::testing::Test {
 protected:
@@ -27,19 +29,7 @@ protected:
 
     std::string written() {
         WriteInputFile(m_);
-        return slurp(dir_ / "input.txt");
-    }
-    static std::string slurp(const fs::path& p) {
-        std::ifstream in(p, std::ios::binary);
-        std::ostringstream s;
-        s << in.rdbuf();
-        return s.str();
-    }
-    static std::vector<std::string> lines(const std::string& text) {
-        std::vector<std::string> out;
-        std::istringstream in(text);
-        for (std::string l; std::getline(in, l);) out.push_back(l);
-        return out;
+        return readText(dir_ / "input.txt");
     }
     std::vector<std::string> files() const {
         std::vector<std::string> names;
@@ -54,7 +44,7 @@ protected:
 
 TEST_F(ScenarioFileWriter, Mini3MatchesTheCommittedFile) {
     const std::string text = written();
-    EXPECT_EQ(text, slurp(fs::path(TESTDATA_DIR) / "scenarios/mini3/input.txt"));
+    EXPECT_EQ(text, readText(fs::path(TESTDATA_DIR) / "scenarios/mini3/input.txt"));
     EXPECT_EQ(text.find('\r'), std::string::npos);
     EXPECT_EQ(text.back(), '\n');
     // Same model, same bytes.
@@ -63,7 +53,7 @@ TEST_F(ScenarioFileWriter, Mini3MatchesTheCommittedFile) {
 
 // Lines derived by hand from the layout, independent of the committed file.
 TEST_F(ScenarioFileWriter, Mini3HandDerivedLines) {
-    const std::vector<std::string> l = lines(written());
+    const std::vector<std::string> l = splitLines(written());
     ASSERT_EQ(l.size(), 71u);
     const struct {
         std::size_t line;
@@ -104,7 +94,7 @@ TEST_F(ScenarioFileWriter, CountAsHeldAndTouchingNumbersKeptApart) {
     m_.ChannelScenario[5] = 1000.0;
     m_.NodeYieldDistr[2][1] = 1000.0;
     m_.NodeYieldDistr[2][2] = -100.5;
-    const std::vector<std::string> l = lines(written());
+    const std::vector<std::string> l = splitLines(written());
     EXPECT_EQ(l[11], "   7");
     EXPECT_EQ(l[17].substr(0, 29), "   5       10000.000 1000.000");
     EXPECT_EQ(l[38].substr(0, 22), "   2 1000.000 -100.500");
@@ -114,7 +104,7 @@ TEST_F(ScenarioFileWriter, GapsGetNoChannelLine) {
     m_.MaxChannelNo = 6;
     Initialisedatastructure2(m_, 6);
     m_.ChannelRecord[3][1] = 0;  // channel 3 removed; channel 6 never had a record
-    const std::vector<std::string> l = lines(written());
+    const std::vector<std::string> l = splitLines(written());
     EXPECT_EQ(l[11], "   5");
     EXPECT_EQ(l[14].substr(0, 4), "   2");
     EXPECT_EQ(l[15].substr(0, 4), "   4");
@@ -130,7 +120,7 @@ TEST_F(ScenarioFileWriter, ReleaseChannelsAndAlluvium) {
     m_.AlluviumVolume[2] = 12.5;
     m_.AlluviumPorosity[2] = 0.25;
     m_.AlluviumSFactor[2] = 0.125;
-    const std::vector<std::string> l = lines(written());
+    const std::vector<std::string> l = splitLines(written());
     ASSERT_EQ(l.size(), 71u + 1 + 6);
     std::string release = "     4     5";
     for (int s = 2; s <= 19; ++s) release += "     0";
@@ -165,7 +155,7 @@ TEST_F(ScenarioFileWriter, FailedWriteLeavesTheOldFile) {
     };
     EXPECT_THROW(WriteInputFile(m_, failIn12), std::runtime_error);
     EXPECT_EQ(seen, (std::vector<int>{1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 11, 12}));
-    EXPECT_EQ(slurp(dir_ / "input.txt"), "old scenario\n");
+    EXPECT_EQ(readText(dir_ / "input.txt"), "old scenario\n");
     EXPECT_EQ(files(), std::vector<std::string>{"input.txt"});
     EXPECT_TRUE(m_.ScenarioModified);
     EXPECT_FALSE(m_.InputFileWritten);
@@ -192,7 +182,7 @@ TEST_F(ScenarioFileWriter, ScenarioThatDidNotReadIsNotWritten) {
         EXPECT_EQ(std::string(e.what()),
                   "The scenario in " + m_.InputFilePath + " did not read completely and is not written back.");
     }
-    EXPECT_EQ(slurp(dir_ / "input.txt"), "half read\n");
+    EXPECT_EQ(readText(dir_ / "input.txt"), "half read\n");
     EXPECT_TRUE(m_.ScenarioModified);
 }
 

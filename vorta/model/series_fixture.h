@@ -4,36 +4,14 @@
 // the data folder at testdata/series. For tests only.
 
 #include <filesystem>
-#include <fstream>
-#include <sstream>
 #include <string>
-#include <vector>
 
 #include "vorta/model/mini3_fixture.h"
 #include "vorta/model/model.h"
+#include "vorta/platform/test_files.h"
 #include "vorta/platform/test_folder.h"
 
 namespace vorta::testing {
-
-inline std::string readText(const std::filesystem::path& file) {
-    std::ifstream in(file, std::ios::binary);
-    std::ostringstream all;
-    all << in.rdbuf();
-    return all.str();
-}
-
-inline std::vector<std::string> readLines(const std::filesystem::path& file) {
-    std::vector<std::string> lines;
-    std::istringstream in(readText(file));
-    for (std::string line; std::getline(in, line);) lines.push_back(line);
-    return lines;
-}
-
-inline std::string repeat(const std::string& s, int n) {
-    std::string out;
-    for (int k = 0; k < n; ++k) out += s;
-    return out;
-}
 
 struct Mini3OnDisk {
     explicit Mini3OnDisk(const std::string& name) : dir(name) {

@@ -4,23 +4,19 @@
 
 #include <filesystem>
 #include <fstream>
-#include <sstream>
 #include <stdexcept>
 
+#include "vorta/platform/test_files.h"
 #include "vorta/platform/test_folder.h"
 #include "vorta/platform/text_reader.h"
 
 namespace vorta {
 namespace {
 
+using testing::readText;
+
 class TextWriterTest : public ::testing::Test {
 protected:
-    static std::string slurp(const std::filesystem::path& p) {
-        std::ifstream in(p, std::ios::binary);
-        std::ostringstream s;
-        s << in.rdbuf();
-        return s.str();
-    }
     TestFolder folder{"text_writer"};
     std::filesystem::path dir = folder.path();
 };
@@ -33,7 +29,7 @@ TEST_F(TextWriterTest, WritesFieldsWithLf) {
         w.writeLn("Dam A").write("x", 3).writeRealSci(100.0).writeLn();
         w.close();
     }
-    EXPECT_EQ(slurp(file), "    1920    1.5010000.000\nDam A\n  x 1.00000000000000E+0002\n");
+    EXPECT_EQ(readText(file), "    1920    1.5010000.000\nDam A\n  x 1.00000000000000E+0002\n");
     // What was written reads back.
     TextReader r(file);
     EXPECT_EQ(r.readInt(), 1920);
@@ -51,13 +47,13 @@ TEST_F(TextWriterTest, FailedWriterKeepsOldFile) {
         throw std::runtime_error("section failed");
     } catch (const std::runtime_error&) {
     }
-    EXPECT_EQ(slurp(file), "old\n");
+    EXPECT_EQ(readText(file), "old\n");
     EXPECT_EQ(std::distance(std::filesystem::directory_iterator(dir), {}), 1);  // no temporary left
     {
         TextWriter w(file);
         w.writeLn("new");
     }  // a normal scope end closes
-    EXPECT_EQ(slurp(file), "new\n");
+    EXPECT_EQ(readText(file), "new\n");
 }
 
 TEST_F(TextWriterTest, AppendAndLargeOutput) {
@@ -70,7 +66,7 @@ TEST_F(TextWriterTest, AppendAndLargeOutput) {
         TextWriter w(file, TextWriter::Mode::Append);
         w.writeLn("end");
     }
-    std::string all = slurp(file);
+    std::string all = readText(file);
     EXPECT_EQ(all.size(), 20000u * 7 + 4);
     EXPECT_EQ(all.substr(all.size() - 11), " 19999\nend\n");
     EXPECT_THROW(TextWriter(dir / "no" / "such" / "folder.txt"), IoError);

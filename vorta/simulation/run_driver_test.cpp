@@ -12,13 +12,13 @@
 #include <fstream>
 #include <map>
 #include <memory>
-#include <sstream>
 #include <string>
 #include <vector>
 
 #include "vorta/model/data_module.h"
 #include "vorta/model/model.h"
 #include "vorta/platform/recording_ui.h"
+#include "vorta/platform/test_files.h"
 #include "vorta/platform/test_folder.h"
 #include "vorta/simulation/run_results.h"
 #include "vorta/simulation/scenario_builder.h"
@@ -29,25 +29,9 @@ namespace {
 
 namespace fs = std::filesystem;
 
-std::string readText(const fs::path& file) {
-    std::ifstream in(file, std::ios::binary);
-    std::ostringstream all;
-    all << in.rdbuf();
-    return all.str();
-}
-
-std::vector<std::string> readLines(const fs::path& file) {
-    std::vector<std::string> lines;
-    std::istringstream in(readText(file));
-    for (std::string line; std::getline(in, line);) lines.push_back(line);
-    return lines;
-}
-
-std::string repeat(const std::string& s, int n) {
-    std::string out;
-    for (int k = 0; k < n; ++k) out += s;
-    return out;
-}
+using testing::readLines;
+using testing::readText;
+using testing::repeat;
 
 // A year-by-month series file of one value per year.
 void writeSeries(const fs::path& file, const std::vector<double>& perYear) {
