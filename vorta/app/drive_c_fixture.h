@@ -6,31 +6,25 @@
 
 #include <filesystem>
 #include <string>
-#include <system_error>
+
+#include "vorta/platform/test_folder.h"
 
 namespace vorta::testing {
 
 class DriveC {
 public:
-    DriveC() {
-        const auto* info = ::testing::UnitTest::GetInstance()->current_test_info();
-        root_ = std::filesystem::temp_directory_path() /
-                (std::string("vorta_app_") + info->test_suite_name() + "_" + info->name());
-        std::filesystem::remove_all(root_);
-        std::filesystem::create_directories(root_);
-        ::setenv("VORTA_DRIVE_C", root_.c_str(), 1);
-    }
-    ~DriveC() {
-        ::unsetenv("VORTA_DRIVE_C");
-        std::error_code ec;
-        std::filesystem::remove_all(root_, ec);
-    }
+    DriveC() { ::setenv("VORTA_DRIVE_C", root_.path().c_str(), 1); }
+    ~DriveC() { ::unsetenv("VORTA_DRIVE_C"); }
     DriveC(const DriveC&) = delete;
     DriveC& operator=(const DriveC&) = delete;
-    const std::filesystem::path& root() const { return root_; }
+    const std::filesystem::path& root() const { return root_.path(); }
 
 private:
-    std::filesystem::path root_;
+    static std::string testName() {
+        const auto* info = ::testing::UnitTest::GetInstance()->current_test_info();
+        return std::string("app_") + info->test_suite_name() + "_" + info->name();
+    }
+    TestFolder root_{testName()};
 };
 
 }  // namespace vorta::testing

@@ -10,6 +10,7 @@
 #include "common/paths.h"
 #include "vorta/app/drive_c_fixture.h"
 #include "vorta/app/main_form.h"
+#include "vorta/app/main_form_fixture.h"
 #include "vorta/app/start_up.h"
 #include "vorta/model/mini3_fixture.h"
 #include "vorta/model/mini3_tables_fixture.h"
@@ -37,11 +38,11 @@ std::map<std::string, std::pair<std::string, fs::file_time_type>> snapshot(const
 
 // A data root on "c:": the data folder with its templates, project P1 holding FX-MINI3 as S1
 // (tables, metadata and two rule files), and an empty project P2.
-class FileMenu : public ::testing::Test {
+class FileMenu : public ::testing::Test, protected testing::DriveC, protected testing::MainFormParts {
 protected:
     void SetUp() override {
         startUp(m, form, tables);
-        data = drive.root() / "vorta" / "data";
+        data = root() / "vorta" / "data";
         writeText(data / "StochInput.dat", "Stochastic title\n    10    50\n");
         writeText(data / "Future.txt", "25\nFixed\n");
         writeText(data / "default.txt", "default rules\n");
@@ -102,14 +103,7 @@ protected:
         return out;
     }
 
-    testing::DriveC drive;
     fs::path data, s1;
-    Model m;
-    DataModule tables;
-    LogMemo memo;
-    WindowRegistry windows;
-    RecordingUi ui;
-    TMainForm form{m, tables, ui, memo, windows};
 };
 
 TEST_F(FileMenu, NewProjectMakesItsTreeOnEnter) {
@@ -153,7 +147,7 @@ TEST_F(FileMenu, NewProjectMakesItsTreeOnEnter) {
 
 TEST_F(FileMenu, RefusedProjectNamesMakeNothing) {
     ASSERT_TRUE(form.runCommand("NewProject1"));
-    const auto before = snapshot(drive.root());
+    const auto before = snapshot(root());
     for (const char* name : {"..\\x", "a/b", "c:"}) {
         RecordingUi fresh;
         ui = fresh;
@@ -163,7 +157,7 @@ TEST_F(FileMenu, RefusedProjectNamesMakeNothing) {
         EXPECT_NE(ui.messages()[0].find(name), std::string::npos);
         EXPECT_FALSE(form.Edit5.visible);
     }
-    EXPECT_EQ(snapshot(drive.root()), before);
+    EXPECT_EQ(snapshot(root()), before);
 }
 
 TEST_F(FileMenu, SelectingAProjectListsItsScenarios) {

@@ -10,6 +10,7 @@
 
 #include "vorta/app/drive_c_fixture.h"
 #include "vorta/app/main_form.h"
+#include "vorta/app/main_form_fixture.h"
 #include "vorta/app/start_up.h"
 #include "vorta/model/mini3_fixture.h"
 #include "vorta/model/mini3_tables_fixture.h"
@@ -25,7 +26,7 @@ namespace fs = std::filesystem;
 
 using testing::DriveC;
 
-struct Fixture : ::testing::Test {
+struct Fixture : ::testing::Test, testing::MainFormParts {
     // The FX-MINI3 scenario in a folder, its tables and input.txt, pointed at for reading.
     void mini3Scenario(const TestFolder& scenario) {
         Model built;
@@ -36,13 +37,6 @@ struct Fixture : ::testing::Test {
         m.ScenarioFolder = scenario.path().string();
         m.InputFilePath = (scenario / "input.txt").string();
     }
-
-    Model m;
-    DataModule tables;
-    LogMemo memo;
-    WindowRegistry windows;
-    RecordingUi ui;
-    TMainForm form{m, tables, ui, memo, windows};
 };
 
 using MainForm = Fixture;

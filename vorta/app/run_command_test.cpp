@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "vorta/app/main_form.h"
+#include "vorta/app/main_form_fixture.h"
 #include "vorta/platform/recording_ui.h"
 #include "vorta/platform/test_folder.h"
 #include "vorta/simulation/scenario_builder.h"
@@ -14,13 +15,9 @@ namespace {
 
 namespace fs = std::filesystem;
 
-TEST(RunCommand, HistoricSimulationEnablesTheResultItemsOnlyWhenItCompletes) {
-    Model m;
-    DataModule tables;
-    LogMemo memo;
-    WindowRegistry windows;
-    RecordingUi ui;
-    TMainForm form{m, tables, ui, memo, windows};
+struct RunCommand : ::testing::Test, testing::MainFormParts {};
+
+TEST_F(RunCommand, HistoricSimulationEnablesTheResultItemsOnlyWhenItCompletes) {
     TestFolder root("run_command");
     ScenarioBuilder::core3(m);
     m.OutputFolder = (root.path() / "Output").string() + "\\";

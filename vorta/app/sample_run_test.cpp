@@ -4,18 +4,18 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
-#include <cstdlib>
 #include <filesystem>
 #include <fstream>
 #include <map>
 #include <string>
 #include <vector>
 
+#include "vorta/app/drive_c_fixture.h"
 #include "vorta/app/main_form.h"
+#include "vorta/app/main_form_fixture.h"
 #include "vorta/app/start_up.h"
 #include "vorta/platform/recording_ui.h"
 #include "vorta/platform/test_files.h"
-#include "vorta/platform/test_folder.h"
 #include "vorta/sample/sample_data.h"
 
 namespace vorta {
@@ -27,26 +27,16 @@ using testing::readLines;
 using testing::readText;
 using testing::repeat;
 
-class SampleRun : public ::testing::Test {
+class SampleRun : public ::testing::Test, protected testing::DriveC, protected testing::MainFormParts {
 protected:
-    TestFolder root{"sample_run"};
-    Model m;
-    DataModule tables;
-    LogMemo memo;
-    WindowRegistry windows;
-    RecordingUi ui;
-    TMainForm form{m, tables, ui, memo, windows};
-
-    fs::path data() const { return root.path() / "vorta" / "data"; }
+    fs::path data() const { return root() / "vorta" / "data"; }
     fs::path output() const { return data() / "Sample" / "Output"; }
 
     void SetUp() override {
         assembleSample(fs::path(SOURCE_DIR) / "examples" / "project", data());
-        ::setenv("VORTA_DRIVE_C", root.path().c_str(), 1);
         startUp(m, form, tables);
         selectSampleScenario();
     }
-    void TearDown() override { ::unsetenv("VORTA_DRIVE_C"); }
 
     static int indexOf(const ListBox& list, const std::string& item) {
         const auto it = std::find(list.items.begin(), list.items.end(), item);
