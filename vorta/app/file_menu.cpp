@@ -207,23 +207,21 @@ void TMainForm::RunEdit() {
     // The dialog's titles and years belong to the new scenario only.
     const auto keptTitles = m_.RunTitles;
     const int keptStart = m_.StartYear, keptEnd = m_.EndYear;
+    const auto restoreUnlessMade = [&] {
+        if (newScenarioMade_) return;
+        m_.RunTitles = keptTitles;
+        m_.StartYear = keptStart;
+        m_.EndYear = keptEnd;
+    };
     newScenarioMade_ = false;
     try {
         ui_.runModal(TfrmRunSettings::WindowName);
     } catch (...) {
-        if (!newScenarioMade_) {
-            m_.RunTitles = keptTitles;
-            m_.StartYear = keptStart;
-            m_.EndYear = keptEnd;
-        }
+        restoreUnlessMade();
         throw;
     }
-    if (!newScenarioMade_) {
-        m_.RunTitles = keptTitles;
-        m_.StartYear = keptStart;
-        m_.EndYear = keptEnd;
-        return;
-    }
+    restoreUnlessMade();
+    if (!newScenarioMade_) return;
     // The list shows the new scenario.
     const int project = lbAreas.itemIndex;
     if (project >= 0) {
