@@ -84,37 +84,37 @@ struct AffRow {
     double area = 0, pine = 0, eucs = 0, wattle = 0, sugar = 0;
 };
 
-// The data folder's files of the runoff model, each with one heading line.
-std::vector<EvtRow> readEvt(const std::string& path) {
+// The data folder's files of the runoff model: one heading line, then a row a line, each
+// starting with its four-character code.
+template <class Row, class ReadFields>
+std::vector<Row> readCodedRows(const std::string& path, ReadFields readFields) {
     TextReader r(common::toHost(path));
     r.readLn();
-    std::vector<EvtRow> rows;
+    std::vector<Row> rows;
     while (!r.eof()) {
-        EvtRow row;
+        Row row;
         row.code = r.readString(4);
-        for (int mo = 1; mo <= 12; ++mo) row.evaporation[static_cast<std::size_t>(mo)] = r.readReal();
+        readFields(r, row);
         r.readLn();
         rows.push_back(row);
     }
     return rows;
 }
 
+std::vector<EvtRow> readEvt(const std::string& path) {
+    return readCodedRows<EvtRow>(path, [](TextReader& r, EvtRow& row) {
+        for (int mo = 1; mo <= 12; ++mo) row.evaporation[static_cast<std::size_t>(mo)] = r.readReal();
+    });
+}
+
 std::vector<AffRow> readAff(const std::string& path) {
-    TextReader r(common::toHost(path));
-    r.readLn();
-    std::vector<AffRow> rows;
-    while (!r.eof()) {
-        AffRow row;
-        row.code = r.readString(4);
+    return readCodedRows<AffRow>(path, [](TextReader& r, AffRow& row) {
         row.area = r.readReal();
         row.pine = r.readReal();
         row.eucs = r.readReal();
         row.wattle = r.readReal();
         row.sugar = r.readReal();
-        r.readLn();
-        rows.push_back(row);
-    }
-    return rows;
+    });
 }
 
 // Lines 1..6 of both runoff-model files.
