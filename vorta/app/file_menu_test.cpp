@@ -12,7 +12,6 @@
 #include "vorta/app/main_form.h"
 #include "vorta/app/main_form_fixture.h"
 #include "vorta/app/start_up.h"
-#include "vorta/model/mini3_fixture.h"
 #include "vorta/model/mini3_tables_fixture.h"
 #include "vorta/model/scenario_copy.h"
 #include "vorta/platform/recording_ui.h"
@@ -49,19 +48,10 @@ protected:
         writeText(data / "Unitdem.dat", "unit demands\n");
         createEmptyTables({tableDef("Releases")}, data);
         s1 = data / "P1" / "Input" / "S1";
-        makeScenario(s1, readText(fs::path(TESTDATA_DIR) / "scenarios/mini3/input.txt"));
+        testing::writeMini3Scenario(tables, s1, testing::mini3InputText());
         writeText(s1 / "Curtailments" / "default.txt", "rules\n");
         writeText(s1 / "Curtailments" / "4.txt", "rules of channel 4\n");
         fs::create_directories(data / "P2" / "Input");
-    }
-
-    void makeScenario(const fs::path& folder, const std::string& input) {
-        fs::create_directories(folder);
-        Model built;
-        testing::buildMini3(built);
-        testing::buildMini3Tables(built, tables, folder);
-        writeText(folder / "input.txt", input);
-        writeText(folder / "MetaData.MD", "");
     }
 
     void type(EditBox& box, const std::string& text) {
@@ -193,7 +183,7 @@ TEST_F(FileMenu, AScenarioThatDoesNotReadStaysUnloaded) {
     const std::string text = readText(s1 / "input.txt");
     std::string damaged = text;
     damaged.replace(damaged.find("NODE NO  FLOW FILE"), 4, "XODE");
-    makeScenario(data / "P1" / "Input" / "S3", damaged);
+    testing::writeMini3Scenario(tables, data / "P1" / "Input" / "S3", damaged);
     open("P1", "S1");
     open("P1", "S3");
     EXPECT_THAT(ui.messages(), ElementsAre("Error reading Channel data. Check number of channels"));

@@ -12,7 +12,6 @@
 #include "vorta/app/main_form.h"
 #include "vorta/app/main_form_fixture.h"
 #include "vorta/app/start_up.h"
-#include "vorta/model/mini3_fixture.h"
 #include "vorta/model/mini3_tables_fixture.h"
 #include "vorta/platform/recording_ui.h"
 #include "vorta/platform/test_files.h"
@@ -29,11 +28,7 @@ using testing::DriveC;
 struct Fixture : ::testing::Test, testing::MainFormParts {
     // The FX-MINI3 scenario in a folder, its tables and input.txt, pointed at for reading.
     void mini3Scenario(const TestFolder& scenario) {
-        Model built;
-        testing::buildMini3(built);
-        testing::buildMini3Tables(built, tables, scenario.path());
-        fs::copy_file(fs::path(TESTDATA_DIR) / "scenarios/mini3/input.txt", scenario / "input.txt");
-        std::ofstream(scenario / "MetaData.MD").close();
+        testing::writeMini3Scenario(tables, scenario.path(), testing::mini3InputText());
         m.ScenarioFolder = scenario.path().string();
         m.InputFilePath = (scenario / "input.txt").string();
     }

@@ -16,6 +16,7 @@
 #include "vorta/model/scenario_tables.h"
 #include "vorta/platform/schema_catalogue.h"
 #include "vorta/platform/table.h"
+#include "vorta/platform/test_files.h"
 
 namespace vorta::testing {
 
@@ -69,6 +70,22 @@ inline void buildMini3Tables(Model& m, DataModule& tables, const std::filesystem
     hydrology.close();
     nodes.close();
     start.close();
+}
+
+// testdata/scenarios/mini3/input.txt as it is on disk.
+inline std::string mini3InputText() {
+    return readText(std::filesystem::path(TESTDATA_DIR) / "scenarios/mini3/input.txt");
+}
+
+// FX-MINI3 as a scenario folder: the tables above (from a model of their own), `input` as
+// input.txt and an empty MetaData.MD.
+inline void writeMini3Scenario(DataModule& tables, const std::filesystem::path& folder, const std::string& input) {
+    std::filesystem::create_directories(folder);
+    Model built;
+    buildMini3(built);
+    buildMini3Tables(built, tables, folder);
+    writeText(folder / "input.txt", input);
+    writeText(folder / "MetaData.MD", "");
 }
 
 }  // namespace vorta::testing

@@ -66,13 +66,9 @@ struct RecordingReaders : ScenarioReaders {
 class ScenarioFileReader : public ::testing::Test {
 protected:
     void SetUp() override {
-        Model built;
-        testing::buildMini3(built);
-        testing::buildMini3Tables(built, tables_, scenario_.path());
-        writeText(scenario_ / "MetaData.MD", "");
+        testing::writeMini3Scenario(tables_, scenario_.path(), golden("mini3"));
         // The data folder holds only the template of the Releases table.
         createEmptyTables({tableDef("Releases")}, data_.path());
-        use(golden("mini3"));
     }
 
     void use(const std::string& text) { writeText(inputFile(), text); }
