@@ -60,15 +60,8 @@ protected:
             form.textChanged(box, box.text + ch);
         }
     }
-    int indexOf(const ListBox& list, const std::string& item) {
-        auto it = std::find(list.items.begin(), list.items.end(), item);
-        EXPECT_NE(it, list.items.end()) << item;
-        return static_cast<int>(it - list.items.begin());
-    }
     void open(const std::string& project, const std::string& scenario) {
-        ASSERT_TRUE(form.runCommand("Selectexisitingproject1"));
-        form.listClick(form.lbAreas, indexOf(form.lbAreas, project));
-        form.listClick(form.ListBox1, indexOf(form.ListBox1, scenario));
+        ASSERT_TRUE(openScenario(project, scenario)) << project << " " << scenario;
     }
     bool enabled(const char* id) { return form.Menu.find(id)->enabled; }
     // Whether the item at this path of captions is shown; a missing item fails the test.

@@ -3,7 +3,6 @@
 
 #include <gtest/gtest.h>
 
-#include <algorithm>
 #include <filesystem>
 #include <fstream>
 #include <map>
@@ -38,20 +37,9 @@ protected:
         selectSampleScenario();
     }
 
-    static int indexOf(const ListBox& list, const std::string& item) {
-        const auto it = std::find(list.items.begin(), list.items.end(), item);
-        return it == list.items.end() ? -1 : static_cast<int>(it - list.items.begin());
-    }
-
     // File > "Select exisiting project", then "Sample" and "Basescenario" in the two lists.
     void selectSampleScenario() {
-        ASSERT_TRUE(form.runCommand("Selectexisitingproject1"));
-        const int project = indexOf(form.lbAreas, "Sample");
-        ASSERT_GE(project, 0);
-        form.listClick(form.lbAreas, project);
-        const int scenario = indexOf(form.ListBox1, "Basescenario");
-        ASSERT_GE(scenario, 0);
-        form.listClick(form.ListBox1, scenario);
+        ASSERT_TRUE(openScenario("Sample", "Basescenario"));
         ASSERT_TRUE(ui.messages().empty()) << ui.messages().front();
         ASSERT_FALSE(m.ScenarioReadFailed);
         ASSERT_TRUE(form.commandAvailable("Historicsimulation1"));
