@@ -196,8 +196,7 @@ TEST_F(MainForm, NestedCommandsLeaveTheOuterHourglassAlone) {
 TEST_F(MainForm, ProgramSetupReadsEditsAndWritesTheSettingsFile) {
     DriveC c;
     const fs::path dir = c.root() / "Program Files" / "Vorta";
-    fs::create_directories(dir);
-    std::ofstream(dir / "Vorta_V3.INI") << "d:\\\r\nvorta\\projects\r\nd:\\wr90\r\nd:\\reserve\r\n";
+    testing::writeText(dir / "Vorta_V3.INI", "d:\\\r\nvorta\\projects\r\nd:\\wr90\r\nd:\\reserve\r\n");
     ui.onModal("frmPrgmSetup", [&] {
         EXPECT_EQ(form.frmPrgmSetup.Edit2.text, "d:\\");
         EXPECT_EQ(form.frmPrgmSetup.Edit1.text, "vorta\\projects");
@@ -226,8 +225,7 @@ TEST_F(MainForm, ProgramSetupStopsWhenTheSettingsFileIsMissing) {
 TEST_F(MainForm, ProgramSetupThatCannotWriteFallsBack) {
     DriveC c;
     const fs::path dir = c.root() / "Program Files" / "Vorta";
-    fs::create_directories(dir);
-    std::ofstream(dir / "Vorta_V3.INI") << "d:\\\nx\ny\nz\n";
+    testing::writeText(dir / "Vorta_V3.INI", "d:\\\nx\ny\nz\n");
     // the rename over the settings file fails when the file is a folder's stand-in
     ui.onModal("frmPrgmSetup", [&] {
         fs::remove(dir / "Vorta_V3.INI");
