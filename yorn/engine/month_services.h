@@ -19,10 +19,7 @@ public:
     virtual void powcon(EngineState& s, int reservoir, int plant, int channel, double level1, double level2);
     virtual void relate(EngineState& s);
     // c: converged flag (1 accepts the month's solution); first: first-call flag of the month.
-    virtual void ensta(EngineState&, int& c, int& first) {
-        (void)first;
-        c = 1;
-    }
+    virtual void ensta(EngineState& s, int& c, int& first);
     virtual void sumary(EngineState&) {}
     virtual void header(EngineState&, int unit) { (void)unit; }
     virtual void printout(EngineState&) {}

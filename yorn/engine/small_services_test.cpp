@@ -143,9 +143,11 @@ TEST(NullPlanning, InitalPutsEveryChannelInServiceAndEveryReservoirPresent) {
     for (int k = 1; k <= 3; ++k) EXPECT_EQ(s.com15.inService[k], 1);
     for (int r = 1; r <= 2; ++r) EXPECT_EQ(s.com03.present[r], 1);
     EXPECT_EQ(planning.groupCount(s), 0);
-    int c = 0, first = 1;
+    // Without plants or a power demand the month's check accepts every pass.
+    int c = 1, first = 1;
     NullMonthServices().ensta(s, c, first);
     EXPECT_EQ(c, 1);
+    EXPECT_EQ(first, 1);
 }
 
 }  // namespace

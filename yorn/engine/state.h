@@ -62,7 +62,9 @@
 //   com04      channels, penalty structures, arc numbering, sink and source
 //   comr4      penalty segment costs; the month's five segment bounds per channel
 //   com05      power channels and companions
-//   comr5      hydropower plants: f07.dat data, head table, f08.dat power demands
+//   comr5      hydropower plants: f07.dat data, head table, f08.dat power demands; the
+//              last pass's energy and capacity, system totals, the demand adjustment's memory
+//   hydcr      hydropower rule base flows of the month's first pass (HQBASE, HQREF)
 //   com06      irrigation projects; their f09.dat abstraction and return factors
 //   com07      diversion channels and their types; their f10.dat rows and tables
 //   com08      minimum-flow and loss channels; their f11.dat limits and loss rows
@@ -180,6 +182,7 @@
 #include "yorn/engine/blocks/genral.h"
 #include "yorn/engine/blocks/hydat.h"
 #include "yorn/engine/blocks/hydcl.h"
+#include "yorn/engine/blocks/hydcr.h"
 #include "yorn/engine/blocks/indic.h"
 #include "yorn/engine/blocks/irrig.h"
 #include "yorn/engine/blocks/kchar.h"
@@ -286,6 +289,7 @@ struct EngineState {
     Com04 com04;
     Com05 com05;
     Comr5 comr5;
+    Hydcr hydcr;
     Pumpsi pumpsi;
     Com14 com14;
     Com15 com15;

@@ -37,6 +37,12 @@ struct PowerPlant {
     Array1<double> minPower = Array1<double>(13);    // MW: the month's energy demand D(m)
     Array1<double> minRelease = Array1<double>(13);  // m3/s: Qmin(m)
 
+    // Results of the last solver pass: the largest turbine flow (remembered between passes),
+    // energy (MW continuous) and available capacity (MW).
+    double qmax = 0.0;
+    double energy = 0.0;
+    double capacity = 0.0;
+
     // The names the hydropower steps use.
     double Qr() const { return referenceDischarge; }
     double Hr() const { return b2; }
@@ -53,6 +59,18 @@ struct PowerPlant {
 
 struct Comr5 {
     Array1<PowerPlant> plant;  // by power channel position 1..com05.count
+
+    // System totals of the last solver pass.
+    double totalEnergy = 0.0;
+    double totalCapacity = 0.0;
+    double totalA = 0.0;  // sum of the plants' energy per unit flow
+
+    // The demand adjustment's memory within a month: the master channel's flow and the
+    // energy of its last step, and the largest flow that still left the demand short.
+    double previousFlow = 0.0;
+    double previousEnergy = 0.0;
+    double bestShortFlow = 0.0;
+    double bestShortEnergy = 0.0;
 };
 
 }  // namespace yorn
