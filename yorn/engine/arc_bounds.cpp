@@ -508,18 +508,4 @@ void intbds(EngineState& s) {
 
 void MonthServices::intbds(EngineState& s) { yorn::intbds(s); }
 
-void MonthServices::powcon(EngineState& s, int reservoir, int plant, int channel, double level1, double level2) {
-    (void)reservoir;
-    (void)level1;
-    (void)level2;
-    // An inactive plant: only its minimum release of the month.
-    const int m = s.time.calendarMonth;
-    const double qmin = plant < static_cast<int>(s.comr5.plant.size()) ? s.comr5.plant[plant].Qmin(m) : 0.0;
-    Array2<double>& b = s.comr4.bound;
-    b(channel, 1) = kUnlimited;
-    b(channel, 2) = qmin;
-    b(channel, 3) = qmin;
-    b(channel, 4) = 0.0;
-}
-
 }  // namespace yorn

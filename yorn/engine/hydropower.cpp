@@ -8,6 +8,7 @@
 #include "yorn/engine/arc_network.h"
 #include "yorn/engine/month_services.h"
 #include "yorn/engine/network_messages.h"
+#include "yorn/engine/planning_services.h"
 #include "yorn/engine/real4.h"
 #include "yorn/engine/reservoir_volume.h"
 #include "yorn/engine/smooth.h"
@@ -133,6 +134,7 @@ void evqmax(EngineState& s, double& qmax, int p, double h, double level1, double
 }
 
 void powcon(EngineState& s, int r, int p, int channel, double level1, double level2) {
+    if (static_cast<std::size_t>(p) >= s.comr5.plant.size()) s.comr5.plant.resize(static_cast<std::size_t>(p) + 1);
     PowerPlant& plant = s.comr5.plant[p];
     const int m = calendarMonth(s);
     const double qmin = plant.Qmin(m);
@@ -266,14 +268,13 @@ void demadju(EngineState& s, int& c, double energy, int& first) {
     const double d = systemDemand(s);
     if (d == 0.0) return;
     const bool firstPass = s.com23.passFlag() == 0;
-    const std::vector<HydropowerRule> rules = s.planning().hydropowerRules(s);
-    const int ruleCount = std::min(static_cast<int>(rules.size()), 10);
-    auto rule = [&](int i) -> const HydropowerRule& { return rules[static_cast<std::size_t>(i - 1)]; };
+    const PlanningServices& planning = s.planning();
+    const int ruleCount = std::min(planning.hydropowerRuleCount(s), 10);
 
     // The rules share out the flow beyond what the first pass gave.
     if (firstPass) {
         base.hqbase = qc;
-        for (int i = 1; i <= ruleCount; ++i) base.hqref[i] = flowOf(s, internalChannel(s, rule(i).reference));
+        for (int i = 1; i <= ruleCount; ++i) base.hqref[i] = flowOf(s, internalChannel(s, planning.hydropowerRuleReference(s, i)));
         t.bestShortFlow = 0.0;
         t.bestShortEnergy = 0.0;
     }
@@ -316,12 +317,12 @@ void demadju(EngineState& s, int& c, double energy, int& first) {
     s.comr4.bound(master, 2) = std::max(qt, 0.0);
     s.comr4.bound(master, 3) = std::max(qt, 0.0);
     for (int i = 1; i <= ruleCount; ++i) {
-        const int release = internalChannel(s, rule(i).release);
+        const int release = internalChannel(s, planning.hydropowerRuleRelease(s, i));
         if (release == 0) continue;
         double bound = 0.0;
         if (!(smooth(qt) <= 0.0 || qt < base.hqbase || base.hqbase <= 0.0)) {
-            const int reservoir = s.com03.nodeLookup[rule(i).reservoir];
-            const double factor = s.planning().dfind(s, i, s.com17.startLevel[reservoir]);
+            const int reservoir = s.com03.nodeLookup[planning.hydropowerRuleReservoir(s, i)];
+            const double factor = planning.dfind(s, i, s.com17.startLevel[reservoir]);
             bound = factor * (qt - base.hqbase) + base.hqref[i];
         }
         s.comr4.bound(release, 1) = bound;
@@ -375,6 +376,9 @@ void adjarc(EngineState& s, int under, double over) {
     }
 }
 
+void MonthServices::powcon(EngineState& s, int reservoir, int plant, int channel, double level1, double level2) {
+    yorn::powcon(s, reservoir, plant, channel, level1, level2);
+}
 void MonthServices::ensta(EngineState& s, int& c, int& first) { yorn::ensta(s, c, first); }
 
 }  // namespace yorn

@@ -100,17 +100,26 @@ struct PlantFixture {
     int r = 0;
 };
 
-// Rules and their curve factor as a planning run would give them.
+// Hydropower rules and their curve factor as a planning run would give them.
+struct Rule {
+    int release = 0, reference = 0, reservoir = 0;
+};
 class RulePlanning : public PlanningServices {
 public:
-    std::vector<HydropowerRule> hydropowerRules(const EngineState&) const override { return rules; }
-    double dfind(EngineState&, int rule, double level) override {
+    int hydropowerRuleCount(const EngineState&) const override { return static_cast<int>(rules.size()); }
+    int hydropowerRuleRelease(const EngineState&, int i) const override { return at(i).release; }
+    int hydropowerRuleReference(const EngineState&, int i) const override { return at(i).reference; }
+    int hydropowerRuleReservoir(const EngineState&, int i) const override { return at(i).reservoir; }
+    double dfind(const EngineState&, int rule, double level) const override {
         asked.push_back({rule, level});
         return factor;
     }
-    std::vector<HydropowerRule> rules;
+    std::vector<Rule> rules;
     double factor = 0.5;
-    std::vector<std::pair<int, double>> asked;
+    mutable std::vector<std::pair<int, double>> asked;
+
+private:
+    const Rule& at(int i) const { return rules[static_cast<std::size_t>(i - 1)]; }
 };
 
 }  // namespace yorn::testing

@@ -1,7 +1,8 @@
 #pragma once
 // The month's inflow, rule-level and bound steps, group balancing and printed reports, as the
 // run driver calls them. The base class runs the engine's own steps where they are built
-// (inflows, rainfall, rule levels, channel groups) and does nothing for the rest; a test overrides any one.
+// (inflows, rainfall, rule levels, bounds, channel groups, power channel bounds, the post-solve
+// energy check) and does nothing for the rest; a test overrides any one.
 
 namespace yorn {
 
@@ -15,7 +16,7 @@ public:
     virtual void rsrule(EngineState& s);
     virtual void intbds(EngineState& s);
     // Bounds 1..4 of power channel `plant` (internal position `channel`) from its reservoir's
-    // levels. The base version is an inactive plant: unlimited, then its minimum release twice.
+    // levels.
     virtual void powcon(EngineState& s, int reservoir, int plant, int channel, double level1, double level2);
     virtual void relate(EngineState& s);
     // c: converged flag (1 accepts the month's solution); first: first-call flag of the month.

@@ -115,6 +115,16 @@ public:
         (void)level;
         return 1.0;
     }
+    // Rule i's release channel P and reference channel Q (external numbers), whose flows the
+    // demand adjustment shares out.
+    virtual int hydropowerRuleRelease(const EngineState&, int i) const {
+        (void)i;
+        return 0;
+    }
+    virtual int hydropowerRuleReference(const EngineState&, int i) const {
+        (void)i;
+        return 0;
+    }
     // Growth of a gauge's series in the current planning year: series 1 streamflow, 2 rainfall,
     // 3 afforestation. 1.0 until the growth file is read.
     virtual double gaugeFactor(const EngineState&, int gauge, int series) const {
