@@ -8,8 +8,10 @@
 #include <memory>
 #include <sstream>
 #include <string>
+#include <vector>
 
 #include "yorn/engine/hydropower_test_support.h"
+#include "yorn/engine/network_solution.h"
 #include "yorn/engine/real4.h"
 #include "yorn/engine/state.h"
 #include "yorn/engine/unit_numbers.h"
@@ -26,7 +28,8 @@ constexpr double kQr = 10.191600036621093;      // its reference discharge
 constexpr double kQmax = 10.191601350494107;    // its largest flow at head 100
 constexpr double kQlow = 9.115644192549643;     // sqrt(80 / 100) x Qr
 
-class Hydropower : public ::testing::Test {
+// An engine state with dbg.out open in a scratch folder.
+class WithDbg : public ::testing::Test {
 protected:
     void SetUp() override {
         dir = std::filesystem::temp_directory_path() /
@@ -47,7 +50,16 @@ protected:
         text << in.rdbuf();
         return text.str();
     }
-    bool has(const std::string& text, const std::string& part) { return text.find(part) != std::string::npos; }
+    static bool has(const std::string& text, const std::string& part) { return text.find(part) != std::string::npos; }
+
+    std::filesystem::path dir;
+    std::istringstream in;
+    std::ostringstream console;
+    EngineState s{in, console};
+};
+
+class Hydropower : public WithDbg {
+protected:
     void powcon() {
         const int ch = f.channel(1);
         yorn::powcon(s, f.r, 1, ch, s.com17.startLevel[f.r], s.com17.level[f.r]);
@@ -57,10 +69,6 @@ protected:
         return head(s, f.r, 1, l1, l2, q);
     }
 
-    std::filesystem::path dir;
-    std::istringstream in;
-    std::ostringstream console;
-    EngineState s{in, console};
     PlantFixture f{s};
 };
 
@@ -99,6 +107,28 @@ TEST_F(Hydropower, BoundsOfThePowerChannel) {
     EXPECT_EQ(f.bound(1, 3), 1.0);
     EXPECT_EQ(f.bound(1, 4), 0.0);
     EXPECT_EQ(console.str(), "");
+}
+
+TEST_F(Hydropower, FirmFlowInALaterPassFollowsTheLevelItLeaves) {
+    f.tailwater(3, {0, 1}, {0, 0});  // head = mean level
+    f.p1().minPower[10] = 50.0;
+    f.p1().qmax = 100.0;
+    f.pass(2);
+    powcon();
+    // Releasing Qd over 30 days takes the level to 115 - 0.01296 Qd, the mean to 115 - 0.00648 Qd,
+    // and Qd = 50 / A(mean): the root of 0.00648 k Qd^2 - 115 k Qd + 50 = 0, k = A(h) / h.
+    const double k = 0.9 * real4(9.812f) * real4(0.001f);
+    const double root = (115 * k - std::sqrt(115 * k * 115 * k - 4 * 0.00648 * k * 50)) / (2 * 0.00648 * k);
+    EXPECT_NEAR(f.bound(1, 2), root, 1e-5);
+    EXPECT_GT(std::fabs(f.bound(1, 2) - 50.0 / (115 * k)), 0.1);  // not the start level's flow
+    EXPECT_EQ(f.bound(1, 1), 100.0);  // the remembered largest flow
+}
+
+TEST_F(Hydropower, RoundsOnDbgAboveDebugOne) {
+    s.debug.level = 2;
+    powcon();
+    const std::string text = dbg();
+    EXPECT_TRUE(has(text, " RESERVOIR # :    1 CHANNEL # :    1 QMAX :   10.1916     HEAD :   100.000    ")) << text;
 }
 
 TEST_F(Hydropower, HeadBelowTheLowestGivesNoGeneration) {
@@ -438,12 +468,7 @@ TEST_F(DemandAdjustment, EnstaReportsADemandItCannotMeet) {
     EXPECT_TRUE(has(dbg(), " SYSTEM FAILURE OCCURED \n"));
 }
 
-class ArcAdjustment : public ::testing::Test {
-protected:
-    std::istringstream in;
-    std::ostringstream console;
-    EngineState s{in, console};
-};
+class ArcAdjustment : public WithDbg {};
 
 TEST_F(ArcAdjustment, MasterChannelArcsIgnoreItsStructure) {
     PlantFixture f(s, {}, 0, 1, [](testing::NetworkBuilder& b) { b.structure(3, 0, 0, 6, 0.0, 0.0, 0.0, 3.0); });
@@ -452,19 +477,21 @@ TEST_F(ArcAdjustment, MasterChannelArcsIgnoreItsStructure) {
     f.pass(0);
     arcgeo(s);
     const int a = s.com04.firstArc[f.channel(3)];
-    // Costs 5, 0: the first segment carries [4, 10], the second [0, 4]; the structure cuts both to 3.
-    EXPECT_EQ(s.com02.lower[a + 1], 3.0);
-    EXPECT_EQ(s.com02.upper[a + 1], 3.0);
+    // Bounds 10, 4: the first segment carries [0, 6], the zero-cost one [0, 4]; the structure's 3
+    // leaves the first nothing.
+    EXPECT_EQ(s.com02.upper[a + 1], 0.0);
     EXPECT_EQ(s.com02.upper[a + 2], 3.0);
     f.pass(1);
+    s.debug.level = 3;
     adjarc(s, 1, 0.0);
-    EXPECT_EQ(s.com02.lower[a + 1], 4.0);
-    EXPECT_EQ(s.com02.upper[a + 1], 10.0);
+    EXPECT_EQ(s.com02.upper[a + 1], 6.0);
     EXPECT_EQ(s.com02.lower[a + 2], 0.0);
     EXPECT_EQ(s.com02.upper[a + 2], 4.0);
+    EXPECT_EQ(s.com02.upper[a + 3], 0.0);
+    EXPECT_TRUE(has(dbg(), " ADJARC  ARC :"));
     // The next rebuild brings the structure back.
     arcgeo(s);
-    EXPECT_EQ(s.com02.upper[a + 1], 3.0);
+    EXPECT_EQ(s.com02.upper[a + 2], 3.0);
 }
 
 TEST_F(ArcAdjustment, ZoneArcsHoldTheirFlowInPriorityMode) {
@@ -503,6 +530,64 @@ TEST_F(ArcAdjustment, ZoneArcsHoldTheirFlowInPriorityMode) {
         EXPECT_EQ(g.lower[base + 2], 2.0);
         EXPECT_EQ(g.lower[base + 3], 0.0);  // the reference zone and below keep theirs
     }
+}
+
+// The month solved with the real solver: R1 starts at 115 with zones 120, 110, 105, 100 (costs
+// 1000, -10, 20, 100, split 2), its inflow channel 6 carries the 1000 million m3 above 110 and
+// no inflow; P1 and its companion release into J, and the master "P" channel takes the month's
+// system demand from there. The bounds are those of the month's bound step: P1's from powcon,
+// the companion unlimited, the master unlimited above its zero-cost segment.
+class PowerMonth : public WithDbg {
+protected:
+    void SetUp() override {
+        WithDbg::SetUp();
+        f.b.zoneLevels(f.r, {120, 110, 105, 100});
+        s.com11.powerControlChannel = 3;
+        s.time.monthCounter = 1;
+        const double unlimited = testing::NetworkBuilder::unlimited();
+        const double above110 = 1000.0 * 1.0E6 / s.com17.seconds;
+        f.b.bounds(6, {above110, above110});
+        f.b.bounds(2, {unlimited});
+        f.b.bounds(3, {unlimited, unlimited});
+        s.com23.passCount = 0;
+        s.month().powcon(s, f.r, 1, f.channel(1), 115.0, 115.0);
+    }
+    std::vector<std::string> lines(const std::string& text) {
+        std::vector<std::string> all;
+        std::istringstream in(text);
+        for (std::string l; std::getline(in, l);) all.push_back(l);
+        return all;
+    }
+
+    PlantFixture f{s, {1000, -10, 20, 100}, 2, 1, [](testing::NetworkBuilder& b) { b.channel(6, 0, 1, 1); }};
+};
+
+TEST_F(PowerMonth, DemandMetInTheSecondPass) {
+    s.com11.powerDemand[10] = 2.0;
+    s.debug.level = 1;
+    rssolv(s);
+    EXPECT_EQ(s.com23.passCount, 2);
+    EXPECT_NEAR(f.flow(1), 2.2648003001098016, 1e-9);
+    EXPECT_NEAR(f.flow(2), 0.0, 1e-9);
+    EXPECT_NEAR(f.flow(3), 2.2648003001098016, 1e-9);
+    std::string last;
+    for (const std::string& l : lines(dbg()))
+        if (l.rfind(" TOTAL ENERGY PRODUCTION = ", 0) == 0) last = l;
+    EXPECT_EQ(last, " TOTAL ENERGY PRODUCTION =    2.00000    ");
+    EXPECT_FALSE(has(console.str(), "SYSTEM FAILURE"));
+}
+
+TEST_F(PowerMonth, DemandBeyondThePlantIsASystemFailure) {
+    s.com11.powerDemand[10] = 20.0;
+    rssolv(s);
+    EXPECT_EQ(s.com23.passCount, 3);
+    EXPECT_EQ(console.str(), " SYSTEM FAILURE OCCURED \n");
+    EXPECT_TRUE(has(dbg(), " SYSTEM FAILURE OCCURED \n"));
+    EXPECT_NEAR(f.flow(1), 10.191601350494107, 1e-9);
+    EXPECT_NEAR(f.flow(3), 50.328895557995594, 1e-9);
+    EXPECT_NEAR(f.flow(2), 50.328895557995594 - 10.191601350494107, 1e-9);
+    // Storage gives what the master channel takes.
+    EXPECT_NEAR(s.com17.level[f.r], 115.0 - 50.328895557995594 * s.com17.seconds / 1.0E6 / 200.0, 1e-9);
 }
 
 }  // namespace

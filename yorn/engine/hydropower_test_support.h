@@ -4,7 +4,8 @@
 //   reservoir R1 (node 1; 100/110/120 m, 0/1000/3000 million m3), junction J (node 2)
 //   channel 1  R1 -> J     power channel of P1 (one segment, cost 0)
 //   channel 2  R1 -> J     its companion (cost 5)
-//   channel 3  J  -> sink  master power control "P" (segments costs 5, 0)
+//   channel 3  J  -> sink  master power control "P" (segment costs 5, 0, 1000: the zero-cost
+//                          segment is the second, the third runs backwards)
 //   channel 4  R1 -> J     release channel of a hydropower rule
 //   channel 5  J  -> sink  the rule's reference channel
 //
@@ -29,7 +30,7 @@ struct PlantFixture {
         : s(state), b(state) {
         b.penalty(1, {0.0});
         b.penalty(2, {5.0});
-        b.penalty(3, {5.0, 0.0});
+        b.penalty(3, {5.0, 0.0, 1000.0});
         r = b.reservoir(1, {100, 110, 120}, {0, 1000, 3000});
         b.node(2);
         b.channel(1, 1, 2, 1);
