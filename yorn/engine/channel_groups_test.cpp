@@ -448,8 +448,9 @@ TEST_F(GroupMonth, OneGroupWhicheverWayTheStorageIsShared) {
     // The debug tables of the same solution.
     s.services.routines = std::make_shared<WithoutBalancing>();
     s.debug.level = 6;
+    const std::size_t solved = dbg().size();  // what the month's passes wrote
     relate(s);
-    const std::string text = dbg();
+    const std::string text = dbg().substr(solved);
     EXPECT_NE(text.find("         1   0.200000E+01   0.200000E+02   0.100000E+02   0.000000E+00\n"), std::string::npos);
     std::ifstream expected(std::filesystem::path(TESTDATA_DIR) / "engine/groups/relate_debug6.txt");
     std::stringstream want;
