@@ -535,8 +535,7 @@ TEST_F(ArcAdjustment, ZoneArcsHoldTheirFlowInPriorityMode) {
 // The month solved with the real solver: R1 starts at 115 with zones 120, 110, 105, 100 (costs
 // 1000, -10, 20, 100, split 2), its inflow channel 6 carries the 1000 million m3 above 110 and
 // no inflow; P1 and its companion release into J, and the master "P" channel takes the month's
-// system demand from there. The bounds are those of the month's bound step: P1's from powcon,
-// the companion unlimited, the master unlimited above its zero-cost segment.
+// system demand from there. The bounds are the month's bound step's, with the real powcon.
 class PowerMonth : public WithDbg {
 protected:
     void SetUp() override {
@@ -544,13 +543,20 @@ protected:
         f.b.zoneLevels(f.r, {120, 110, 105, 100});
         s.com11.powerControlChannel = 3;
         s.time.monthCounter = 1;
-        const double unlimited = testing::NetworkBuilder::unlimited();
-        const double above110 = 1000.0 * 1.0E6 / s.com17.seconds;
-        f.b.bounds(6, {above110, above110});
-        f.b.bounds(2, {unlimited});
-        f.b.bounds(3, {unlimited, unlimited});
+        s.genral.yearIndex = 1;
+        s.com23.days.fill(30.0);
+        const int rows = testing::NetworkBuilder::rows;
+        Com03& c = s.com03;
+        c.evaporatingArea = Array2<double>(rows, 16);
+        c.evaporation = Array2<double>(rows, 13);
+        c.fixedArea = Array1<double>(rows);
+        s.cor19.rainfall = Array1<double>(rows);
+        s.cor19.runoffRatio = Array1<double>(rows);
+        s.natchn.channel = Array1<int>(rows);
+        s.natchn.channel[f.r] = 6;
+        s.com16.naturalInflow = Array1<double>(rows);
         s.com23.passCount = 0;
-        s.month().powcon(s, f.r, 1, f.channel(1), 115.0, 115.0);
+        s.month().intbds(s);
     }
     std::vector<std::string> lines(const std::string& text) {
         std::vector<std::string> all;
@@ -570,6 +576,7 @@ TEST_F(PowerMonth, DemandMetInTheSecondPass) {
     EXPECT_NEAR(f.flow(1), 2.2648003001098016, 1e-9);
     EXPECT_NEAR(f.flow(2), 0.0, 1e-9);
     EXPECT_NEAR(f.flow(3), 2.2648003001098016, 1e-9);
+    EXPECT_NEAR(f.flow(6), 1000.0 * 1.0E6 / s.com17.seconds, 1e-9);
     std::string last;
     for (const std::string& l : lines(dbg()))
         if (l.rfind(" TOTAL ENERGY PRODUCTION = ", 0) == 0) last = l;
