@@ -21,6 +21,9 @@ TEST_F(RunCommand, HistoricSimulationEnablesTheResultItemsOnlyWhenItCompletes) {
     TestFolder root("run_command");
     ScenarioBuilder::core3(m);
     m.OutputFolder = (root.path() / "Output").string() + "\\";
+    // the duration files go to a folder of their own inside the test folder, there from the start
+    m.ScenarioOutputFolder = (root.path() / "Durations").string();
+    fs::create_directories(root.path() / "Durations");
     m.InputFilePath = (root.path() / "Input" / "input.txt").string();
     const std::vector<std::string> items{"Createwaterdemandts1", "Output1", "Summaryofrequirements1",
                                          "Summaryofinflows1", "Summaryofsupply1", "Annualhistoricyields1",
@@ -38,6 +41,7 @@ TEST_F(RunCommand, HistoricSimulationEnablesTheResultItemsOnlyWhenItCompletes) {
     fs::create_directories(root.path() / "Output");
     EXPECT_TRUE(form.runCommand("Historicsimulation1"));
     EXPECT_TRUE(fs::is_regular_file(root.path() / "Output" / "means.out"));
+    EXPECT_TRUE(fs::is_regular_file(root.path() / "Durations" / "Dam.PRES"));
     EXPECT_TRUE(fs::is_regular_file(root.path() / "Input" / "input.txt"));
     for (const std::string& id : items) EXPECT_TRUE(form.Menu.find(id)->enabled) << id;
     EXPECT_FALSE(m.StochasticRun);
