@@ -7,6 +7,7 @@
 #include "yorn/engine/number_text.h"
 #include "yorn/engine/state.h"
 #include "yorn/engine/unit_numbers.h"
+#include "yorn/engine/wall_clock.h"
 #include "yorn/io/run_stop.h"
 
 namespace yorn {
@@ -98,6 +99,7 @@ void closeReports(EngineState& s) {
 
 void runMain(EngineState& s) {
     Routines& call = s.call();
+    stampRun(s);
     call.copyright(s);
 
     ControlAnswers answers = readControlFile(s);

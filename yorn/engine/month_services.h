@@ -21,10 +21,10 @@ public:
     virtual void relate(EngineState& s);
     // c: converged flag (1 accepts the month's solution); first: first-call flag of the month.
     virtual void ensta(EngineState& s, int& c, int& first);
-    virtual void sumary(EngineState&) {}
-    virtual void header(EngineState&, int unit) { (void)unit; }
-    virtual void printout(EngineState&) {}
-    virtual void sumout(EngineState&) {}
+    virtual void sumary(EngineState& s);
+    virtual void header(EngineState& s, int unit);
+    virtual void printout(EngineState& s);
+    virtual void sumout(EngineState& s);
 };
 
 using NullMonthServices = MonthServices;

@@ -14,4 +14,8 @@ void PlanningServices::inital(EngineState& s) {
     for (int r = 1; r <= s.com03.reservoirCount; ++r) present[r] = 1;
 }
 
+void PlanningServices::clear(EngineState& s) {
+    for (int k = 0; k < 50; ++k) s.units.console().writeLine("  ");
+}
+
 }  // namespace yorn

@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "yorn/engine/arrays.h"
+#include "yorn/engine/blocks/sumwrk.h"
 
 namespace yorn {
 
@@ -124,6 +125,19 @@ public:
     virtual int hydropowerRuleReference(const EngineState&, int i) const {
         (void)i;
         return 0;
+    }
+    // The cubic c0 + c1 x + c2 x^2 + c3 x^3 of the cost functions; c holds c0..c3 at 1..4.
+    virtual double poly(const Array1<double>& c, double x) const {
+        return c[1] + c[2] * x + c[3] * x * x + c[4] * x * x * x;
+    }
+    // Clears the console screen: 50 lines of two blanks.
+    virtual void clear(EngineState& s);
+    // Allocation subsystems across all groups, and the storage groups of subsystem k as the
+    // storage-level step (rlevel) last left them. None without short-term planning.
+    virtual int subsystemCount(const EngineState&) const { return 0; }
+    virtual std::vector<StorageGroup> storageGroups(const EngineState&, int k) const {
+        (void)k;
+        return {};
     }
     // Growth of a gauge's series in the current planning year: series 1 streamflow, 2 rainfall,
     // 3 afforestation. 1.0 until the growth file is read.

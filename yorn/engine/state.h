@@ -44,6 +44,9 @@
 //   curtr      current curtailment definition (curti's integers, curtr's reals)
 //   growth     gth.dat growth factors of demand centres and gauges
 //   chngth     gth.dat channels with a growing bound and their factors
+//   pages      page counter per report unit
+//   prtab      the printed table in hand, its utl.out record, long-term averages for sum.out
+//   sumwrk     the month summary's yearly accumulators, period sums, storage groups, node sums
 //   hydcl      hydropower counter;  hydat: next hydropower rule file;  systop: report flag
 //   alogrp     current short-term group
 //   csdata     channels tied to water-quality routes
@@ -200,7 +203,10 @@
 #include "yorn/engine/blocks/growth.h"
 #include "yorn/engine/blocks/nstyd.h"
 #include "yorn/engine/blocks/nswid.h"
+#include "yorn/engine/blocks/pages.h"
 #include "yorn/engine/blocks/pdate.h"
+#include "yorn/engine/blocks/prtab.h"
+#include "yorn/engine/blocks/sumwrk.h"
 #include "yorn/engine/blocks/prtopt.h"
 #include "yorn/engine/blocks/pumpsi.h"
 #include "yorn/engine/blocks/sds01.h"
@@ -213,6 +219,7 @@
 #include "yorn/engine/planning_services.h"
 #include "yorn/engine/quality_services.h"
 #include "yorn/engine/routines.h"
+#include "yorn/engine/wall_clock.h"
 #include "yorn/io/units.h"
 
 namespace yorn {
@@ -223,6 +230,7 @@ struct Services {
     std::shared_ptr<MonthServices> month = std::make_shared<NullMonthServices>();
     std::shared_ptr<PlanningServices> planning = std::make_shared<NullPlanningServices>();
     std::shared_ptr<QualityServices> quality = std::make_shared<NullQualityServices>();
+    std::shared_ptr<WallClock> clock = std::make_shared<WallClock>();
 };
 
 struct EngineState {
@@ -274,6 +282,9 @@ struct EngineState {
     Curtr curtr;
     Growth growth;
     Chngth chngth;
+    Pages pages;
+    Prtab prtab;
+    Sumwrk sumwrk;
     Hydcl hydcl;
     Hydat hydat;
     Systop systop;

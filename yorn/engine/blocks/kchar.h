@@ -1,5 +1,5 @@
 #pragma once
-// The run's character record: title lines and month labels.
+// The run's character record: title lines, month labels, and the run's date and time texts.
 
 #include <string>
 
@@ -10,6 +10,8 @@ namespace yorn {
 struct Kchar {
     Array1<std::string> title = Array1<std::string>(4);        // three lines of 80
     Array1<std::string> monthLabel = Array1<std::string>(13);  // 6 characters, by calendar month
+    std::string runDate = std::string(10, ' ');  // "yyyymmdd  "
+    std::string runTime = std::string(10, ' ');  // "hhmmss.sss"
 };
 
 }  // namespace yorn
