@@ -392,6 +392,48 @@ TEST_F(Summary, UtlOutGetsTheMonthsValuesByOption) {
     month(3, 2.0, 1.0);
 }
 
+TEST_F(Summary, PlotFilesAndTheConsoleStorageSummary) {
+    state.deb1(1) = 'M';
+    state.deb1(2) = 'Y';
+    state.units.openNew(unit::plt, dir / "plt.out");
+    state.com03.reportCount = 2;
+    state.com03.reportList = Array1<int>(3);
+    state.com03.reportList[1] = 1;
+    state.com03.reportList[2] = 2;
+    state.prtopt.count = 1;
+    state.prtopt.centre = Array1<int>(2);
+    state.prtopt.centre[1] = 1;
+    state.assign.demand(1, 10) = 1.75;
+    state.deb2.fullSupplyVolume = Array1<double>(2);
+    state.deb2.deadVolume = Array1<double>(2);
+    state.deb2.fullSupplyVolume[1] = 2000.0;
+    state.sumwrk.entryCount = 1;
+    state.sumwrk.entry = Array1<AllocationEntry>(2);
+    state.sumwrk.entry[1] = AllocationEntry{"NORTHERN SUBSYSTEM", 120.0, 100.0, 400.0, 0.5};
+    month(1, 2.0, 1.5);
+    state.units.close(unit::plt);
+
+    std::ifstream in(dir / "plt.out");
+    Lines plt;
+    for (std::string l; std::getline(in, l);) plt.push_back(l);
+    // Storage groups (none), the plotted reservoir (ftcfs gives 0 here), demand, allocation, flow.
+    EXPECT_EQ(plt, (Lines{"", "    0.0000", "    2.0000", "    1.7500", "    1.5000"}));
+
+    Lines con;
+    std::istringstream text(console.str());
+    for (std::string l; std::getline(text, l);) con.push_back(l);
+    ASSERT_EQ(con.size(), 50u + 2u + 3u + 1u + 3u + 1u);
+    EXPECT_EQ(con[0], "  ");
+    EXPECT_EQ(con[50], " STORAGE SUMMARY FOR  YEAR  1        OCT MONTH-END ");
+    EXPECT_EQ(con[51], "");
+    EXPECT_EQ(con[52], "      SUBSYSTEM         ANNUAL         SUPPLY        STORAGE        PERCENT");
+    EXPECT_EQ(con[53], "        NAME            DEMAND         TARGET        ( MCM )         FULL  ");
+    EXPECT_EQ(con[54], "");
+    EXPECT_EQ(con[55], "     NORTHERN S         120.00         100.00         200.00        50.0000");
+    EXPECT_EQ(con[57], "          TOTAL         120.00         100.00");
+    EXPECT_EQ(con[59], "     " + fixedWidth("DAM A", 20) + std::string(25, ' ') + "      0.00" + "     " + "    0.0000");
+}
+
 TEST_F(Summary, WaterBalanceWithoutPowerChannels) {
     state.prtab.nodeInflow = Array1<double>(3);
     state.prtab.nodeNetEvaporation = Array1<double>(3);
