@@ -21,11 +21,6 @@ void atLeast(A& a, int n) {
     if (a.size() < static_cast<std::size_t>(n) + 1) a.resize(static_cast<std::size_t>(n) + 1);
 }
 
-void atLeast(Array2<double>& a, int rows, int cols) {
-    a.resize(std::max<std::size_t>(a.rows(), static_cast<std::size_t>(rows) + 1),
-             std::max<std::size_t>(a.cols(), static_cast<std::size_t>(cols) + 1));
-}
-
 // The month's flow of a channel by its number, m3/s; 0 for no such channel.
 double flowOf(const EngineState& s, int channel) {
     const Array1<int>& lookup = s.com04.lookup;

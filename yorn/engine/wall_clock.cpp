@@ -16,7 +16,7 @@ void WallClock::now(std::string& date, std::string& time) {
         std::chrono::duration_cast<std::chrono::milliseconds>(point.time_since_epoch()).count() % 1000;
     std::tm local{};
     localtime_r(&seconds, &local);
-    char d[16], t[16];
+    char d[64], t[64];
     std::snprintf(d, sizeof d, "%04d%02d%02d  ", local.tm_year + 1900, local.tm_mon + 1, local.tm_mday);
     std::snprintf(t, sizeof t, "%02d%02d%02d.%03d", local.tm_hour, local.tm_min, local.tm_sec, static_cast<int>(millis));
     date = d;
