@@ -61,6 +61,13 @@ protected:
         n.name = Array1<std::string>(3);
         n.name[1] = fixedWidth("DAM A", 36);
         n.name[2] = fixedWidth("JUNCTION C", 36);
+        // DAM A holds 10 million m3 per metre.
+        n.points = Array1<int>(3);
+        n.points[1] = 2;
+        n.elevation = Array2<double>(3, 16);
+        n.volume = Array2<double>(3, 16);
+        n.elevation(1, 2) = 100.0;
+        n.volume(1, 2) = 1000.0;
     }
     void TearDown() override {
         state.units.closeAll();
@@ -385,6 +392,7 @@ TEST_F(Summary, UtlOutGetsTheMonthsValuesByOption) {
     month(2, 2.0, 1.5);
     EXPECT_EQ(record(b.centre(1), 2), 1.5);
     EXPECT_EQ(record(b.node(1, 2), 2), 42.0);
+    EXPECT_DOUBLE_EQ(record(b.node(1, 1), 2), 420.0);
     EXPECT_EQ(record(b.node(1, 3), 2), 3.0);
     // Option "N" writes nothing, with utl.out not even open.
     state.units.close(unit::utl);
