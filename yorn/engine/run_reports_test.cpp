@@ -262,7 +262,7 @@ TEST_F(Printout, OptionSPrintsOnlyTheDemandCentres) {
 
 // The month summary over a network of one demand centre on channel 7 (from the reservoir) and
 // a pumping channel 8 from the reservoir to the junction.
-class Summary : public Reports {
+class MonthSummary : public Reports {
 protected:
     void SetUp() override {
         Reports::SetUp();
@@ -304,7 +304,7 @@ protected:
     double seconds(int mm) const { return state.com23.days[(mm + 8) % 12 + 1] * 86400.0; }
 };
 
-TEST_F(Summary, DeficitCostsAtThePeriodEnds) {
+TEST_F(MonthSummary, DeficitCostsAtThePeriodEnds) {
     struct Case {
         int periods;
         std::vector<int> costMonths;
@@ -331,7 +331,7 @@ TEST_F(Summary, DeficitCostsAtThePeriodEnds) {
     }
 }
 
-TEST_F(Summary, NoDeficitAboveDemandOutsideTheWindowOrBelowTheThreshold) {
+TEST_F(MonthSummary, NoDeficitAboveDemandOutsideTheWindowOrBelowTheThreshold) {
     state.com23.summaryMonth = 12;
     month(1, 2.0, 3.0);
     EXPECT_EQ(state.sumwrk.deficitCost(1, 1), 0.0);
@@ -352,7 +352,7 @@ TEST_F(Summary, NoDeficitAboveDemandOutsideTheWindowOrBelowTheThreshold) {
     EXPECT_EQ(state.sumwrk.periodDemand[1], 0.0);
 }
 
-TEST_F(Summary, PumpingEnergy) {
+TEST_F(MonthSummary, PumpingEnergy) {
     state.pumpsi.count = 1;
     state.pumpsi.channel = Array1<int>(2);
     state.pumpsi.channel[1] = 8;
@@ -372,7 +372,7 @@ TEST_F(Summary, PumpingEnergy) {
     EXPECT_DOUBLE_EQ(state.sumwrk.pumpEnergy(1, 1), 0.5475095953443088);
 }
 
-TEST_F(Summary, UtlOutGetsTheMonthsValuesByOption) {
+TEST_F(MonthSummary, UtlOutGetsTheMonthsValuesByOption) {
     state.com16.reportInflow = Array1<double>(3);
     state.com16.reportInflow[1] = 3.0;
     state.cor19.rainfallRate = Array1<double>(3);
@@ -400,7 +400,7 @@ TEST_F(Summary, UtlOutGetsTheMonthsValuesByOption) {
     month(3, 2.0, 1.0);
 }
 
-TEST_F(Summary, PlotFilesAndTheConsoleStorageSummary) {
+TEST_F(MonthSummary, PlotFilesAndTheConsoleStorageSummary) {
     state.deb1(1) = 'M';
     state.deb1(2) = 'Y';
     state.units.openNew(unit::plt, dir / "plt.out");
@@ -442,18 +442,18 @@ TEST_F(Summary, PlotFilesAndTheConsoleStorageSummary) {
     EXPECT_EQ(con[59], "     " + fixedWidth("DAM A", 20) + std::string(25, ' ') + "      0.00" + "     " + "    0.0000");
 }
 
-TEST_F(Summary, WaterBalanceWithoutPowerChannels) {
+TEST_F(MonthSummary, WaterBalanceWithoutPowerChannels) {
     state.prtab.nodeInflow = Array1<double>(3);
     state.prtab.nodeNetEvaporation = Array1<double>(3);
     state.prtab.nodeInflow[1] = 2.0;
     state.prtab.nodeNetEvaporation[1] = 0.5;
     state.prtab.nodeInflow[2] = 1.0;
     // Over two years: 1.5 m3/s from DAM A to JUNCTION C, 2.5 m3/s out of the junction.
-    state.sumwrk.upstreamInflow = Array1<double>(3);
-    state.sumwrk.outflow = Array1<double>(3);
-    state.sumwrk.outflow[1] = 1.5 * 730;
-    state.sumwrk.upstreamInflow[2] = 1.5 * 730;
-    state.sumwrk.outflow[2] = 2.5 * 730;
+    state.nodsum.upstreamInflow = Array1<double>(3);
+    state.nodsum.outflow = Array1<double>(3);
+    state.nodsum.outflow[1] = 1.5 * 730;
+    state.nodsum.upstreamInflow[2] = 1.5 * 730;
+    state.nodsum.outflow[2] = 2.5 * 730;
     sumout(state);
     const Lines lines = sumLines();
     ASSERT_EQ(lines.size(), 6u + 4u + 2u + 2u);

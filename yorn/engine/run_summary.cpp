@@ -60,8 +60,8 @@ void startSequence(EngineState& s) {
     w.assigned = w.supplyVolume;
     w.pumpEnergy = Array2<double>(static_cast<std::size_t>(years) + 1, static_cast<std::size_t>(s.pumpsi.count) + 1);
     w.minimumFill = Array2<double>(static_cast<std::size_t>(years) + 1, Sumwrk::maxGroups + 1);
-    w.upstreamInflow = Array1<double>(static_cast<std::size_t>(s.com03.nodeCount) + 1);
-    w.outflow = w.upstreamInflow;
+    s.nodsum.upstreamInflow = Array1<double>(static_cast<std::size_t>(s.com03.nodeCount) + 1);
+    s.nodsum.outflow = s.nodsum.upstreamInflow;
 }
 
 // The supply of demand centre d: its channel and the destination channels of its return-flow links.
@@ -75,6 +75,9 @@ double centreSupply(const EngineState& s, int d) {
     return supply;
 }
 
+// A value of a table a reader may not have sized; 0 outside it.
+double at(const Array1<double>& a, int k) { return k >= 0 && static_cast<std::size_t>(k) < a.size() ? a[k] : 0.0; }
+
 double cell(const Array2<double>& a, int i, int j) {
     return static_cast<std::size_t>(i) < a.rows() && static_cast<std::size_t>(j) < a.cols() ? a(i, j) : 0.0;
 }
@@ -86,7 +89,8 @@ void demandCentres(EngineState& s, int year, int m, int mm, int periodEnd, doubl
     for (int d = 1; d <= s.demdsi.count; ++d) {
         const double supply = centreSupply(s, d);
         w.supplyVolume(year, d) += supply * seconds / 1.0e6;
-        const DemandCosts& c = s.demdsi.costs[d];
+        // A centre without dbf.dat data has no window and no cost function.
+        const DemandCosts c = static_cast<std::size_t>(d) < s.demdsi.costs.size() ? s.demdsi.costs[d] : DemandCosts{};
         if (!s.planning().exstt(s, c.startYear, c.startMonth, c.endYear, c.endMonth)) continue;
         const double demand = cell(s.cor11.demand, d, m);
         const double deficit = std::max(smooth((demand - supply) * seconds / 1.0e6), 0.0);
@@ -171,9 +175,9 @@ void monthValues(EngineState& s, int m) {
             putMonthValue(s, b.node(n, 1), s.sumwrk.storage[n]);
             putMonthValue(s, b.node(n, 2), s.com17.level[n]);
         }
-        putMonthValue(s, b.node(n, 3), s.com16.reportInflow[n]);
-        putMonthValue(s, b.node(n, 4), s.cor19.rainfallRate[n]);
-        putMonthValue(s, b.node(n, 5), s.cor19.evaporationRate[n]);
+        putMonthValue(s, b.node(n, 3), at(s.com16.reportInflow, n));
+        putMonthValue(s, b.node(n, 4), at(s.cor19.rainfallRate, n));
+        putMonthValue(s, b.node(n, 5), at(s.cor19.evaporationRate, n));
     }
     for (int p = 1; p <= s.com05.count; ++p) {
         const PowerPlant& plant = s.comr5.plant[p];
@@ -198,7 +202,8 @@ void monthValues(EngineState& s, int m) {
 // Days x the flow of each channel entering (but the node's own inflow channel) and leaving
 // every node; a scan ends at the first empty slot.
 void nodeSums(EngineState& s, int m) {
-    Sumwrk& w = s.sumwrk;
+    Nodsum& w = s.nodsum;
+    for (Array1<double>* a : {&w.upstreamInflow, &w.outflow}) atLeast(*a, s.com03.nodeCount);
     const double days = s.com23.days[m];
     const Array2<int>& slot = s.com17.slot;
     for (int n = 1; n <= s.com03.nodeCount && static_cast<std::size_t>(n) < slot.rows(); ++n) {
@@ -292,7 +297,6 @@ void sumout(EngineState& s) {
     out.write("(' ',15X,'    M3/S    M3/S    M3/S    M3/S   M3/S    M3/S       M3/S',1X,'       MW     GWH',2X,"
               "'GWH/M3/S',2X,'    M3/S',4X,'     GWH',/)");
 
-    const Sumwrk& w = s.sumwrk;
     const Prtab& t = s.prtab;
     const int nodes = s.com03.nodeCount;
     const double years = s.genral.planningYears;
@@ -302,8 +306,8 @@ void sumout(EngineState& s) {
     };
     std::vector<double> up(static_cast<std::size_t>(nodes) + 1), down(up.size()), change(up.size());
     for (int n = 1; n <= nodes; ++n) {
-        up[n] = value(w.upstreamInflow, n) * toFlow;
-        down[n] = value(w.outflow, n) * toFlow;
+        up[n] = value(s.nodsum.upstreamInflow, n) * toFlow;
+        down[n] = value(s.nodsum.outflow, n) * toFlow;
         if (n <= s.com03.reservoirCount)
             change[n] = (storageAt(s, s.com17.level[n], n) - storageAt(s, s.com17.initialLevel[n], n)) /
                         (s.com23.yearDays * 24.0 * 3600.0 / 1.0e6) / years;

@@ -291,11 +291,18 @@ TEST_F(Steps, UnmatchedSupportChannelIsReportedAndTheRunGoesOn) {
                                                         " MINIMUM FLOW CONSTRAINT ASSUMED AS INPUT", stars}));
 }
 
+// The group tables of rssum without the month summary that runs before them.
+class WithoutMonthSummary : public MonthServices {
+public:
+    void sumary(EngineState&) override {}
+};
+
 class Summary : public Steps {
 protected:
     void SetUp() override {
         Steps::SetUp();
         s.services.planning = std::make_shared<Plans>();
+        s.services.month = std::make_shared<WithoutMonthSummary>();
         centres(1);
         s.assign.demand = Array2<double>(2, 13);
         s.cor11.demand = Array2<double>(2, 13);
@@ -331,6 +338,11 @@ protected:
         std::vector<std::string> out;
         std::istringstream in(readFile("group1.out"));
         for (std::string line; std::getline(in, line);) out.push_back(line);
+        // The page heading (six lines) comes first; the lines after it are the table's.
+        EXPECT_GE(out.size(), 6u);
+        if (out.size() < 6) return out;
+        EXPECT_EQ(out[0].rfind("1Tollen LIMITED", 0), 0u);
+        out.erase(out.begin(), out.begin() + 6);
         return out;
     }
 };

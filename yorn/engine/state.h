@@ -46,7 +46,7 @@
 //   chngth     gth.dat channels with a growing bound and their factors
 //   pages      page counter per report unit
 //   prtab      the printed table in hand, its utl.out record, long-term averages for sum.out
-//   sumwrk     the month summary's yearly accumulators, period sums, storage groups, node sums
+//   sumwrk     the month summary's yearly accumulators, period sums, storage groups, storages
 //   hydcl      hydropower counter;  hydat: next hydropower rule file;  systop: report flag
 //   alogrp     current short-term group
 //   csdata     channels tied to water-quality routes

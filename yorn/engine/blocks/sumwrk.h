@@ -1,7 +1,7 @@
 #pragma once
 // What the month's summary keeps: the yearly accumulators of the sequence, the period sums of
-// the deficit costs, the storage-group minima, month-end storages and each node's inflow and
-// outflow sums for the summary file.
+// the deficit costs, the storage-group minima, and month-end storages (the
+// node sums of the summary file are in nodsum).
 
 #include <string>
 
@@ -50,9 +50,6 @@ struct Sumwrk {
 
     Array1<double> storage;  // per reservoir, month-end, million m3
     Array1<double> monthEnergy = Array1<double>(22);  // per pumping channel 1..20, total in 21, GWh
-
-    // Per node, days x m3/s over the sequence.
-    Array1<double> upstreamInflow, outflow;
 };
 
 }  // namespace yorn
