@@ -6,12 +6,14 @@
 #include <filesystem>
 #include <fstream>
 #include <map>
+#include <memory>
 #include <sstream>
 #include <string>
 #include <vector>
 
 #include "yorn/engine/main_program.h"
 #include "yorn/engine/state.h"
+#include "yorn/engine/wall_clock.h"
 #include "yorn/planning/planning.h"
 
 namespace yorn {
@@ -62,6 +64,8 @@ protected:
         {
             EngineState state{consoleIn, console};
             installPlanning(state);
+            // The page headings carry the run's date and time: a fixed clock keeps runs alike.
+            state.services.clock = std::make_shared<FixedClock>("20261231  ", "120000.000");
             r.status = yornMain(state);
         }
         fs::current_path(saved_);
@@ -114,6 +118,55 @@ TEST_F(SampleEngineRunTest, TwoRunsGiveTheSameBytes) {
         EXPECT_EQ(bytes, second.outputs.at(name)) << name;
     }
     EXPECT_FALSE(first.outputs.at("T1Adat.out").empty());
+}
+
+TEST_F(SampleEngineRunTest, SummaryFileClosesItsWaterBalanceAndMatchesItsGoldenCopy) {
+    const RunResult r = runCopy();
+    ASSERT_EQ(r.status, 0) << r.console;
+    const std::string& sum = r.outputs.at("T1Asum.out");
+
+    // Tables 1-5 of both dams, 3-5 of the junction, the summary channel, the pumping total:
+    // each title line is two blanks, the title in 50 and, after 10 blanks, the name in 36.
+    const auto trimmed = [](const std::string& t) { return t.substr(0, t.find_last_not_of(' ') + 1); };
+    std::vector<std::string> tables;
+    for (const std::string& l : linesOf(sum))
+        if (l.size() == 98 && l.rfind("   ", 0) == 0) tables.push_back(trimmed(l.substr(2, 50)) + " / " + trimmed(l.substr(62)));
+    const std::vector<std::string> expected = {
+        " MONTH-END RESERVOIR VOLUME ( MCM ): / DAM A",
+        " MONTH-END RESERVOIR ELEVATION ( M ): / DAM A",
+        " NET BASIN RUNOFF INTO RES AREA( M3/S ): / DAM A",
+        " RAINFALL ON RESERVOIR SURFACE AREA( M3/S ): / DAM A",
+        " GROSS EVAPORATION LOSS FROM RESERVOIR ( M3/S ): / DAM A",
+        " MONTH-END RESERVOIR VOLUME ( MCM ): / DAM B",
+        " MONTH-END RESERVOIR ELEVATION ( M ): / DAM B",
+        " NET BASIN RUNOFF INTO RES AREA( M3/S ): / DAM B",
+        " RAINFALL ON RESERVOIR SURFACE AREA( M3/S ): / DAM B",
+        " GROSS EVAPORATION LOSS FROM RESERVOIR ( M3/S ): / DAM B",
+        " NET BASIN RUNOFF INTO RES AREA( M3/S ): / JUNCTION C",
+        " RAINFALL ON RESERVOIR SURFACE AREA( M3/S ): / JUNCTION C",
+        " GROSS EVAPORATION LOSS FROM RESERVOIR ( M3/S ): / JUNCTION C",
+        " MONTHLY AVERAGE CHANNEL FLOW ( M3/S ): / OUTFLOW OF JUNCTION C",
+        " MONTHLY PUMPING ENERGY ( GWH ): / TOTAL SYSTEM SUMMARY",
+    };
+    EXPECT_EQ(tables, expected);
+
+    // One water-balance line per node and the system line, each balance 0 to three places
+    // (a residue just below zero prints as -0.000).
+    int balanceLines = 0;
+    for (const std::string& l : linesOf(sum)) {
+        const bool node = l.rfind(" DAM A ", 0) == 0 || l.rfind(" DAM B ", 0) == 0 || l.rfind(" JUNCTION C ", 0) == 0;
+        if (!node && l.rfind(" TOTAL SYSTEM   ", 0) != 0) continue;
+        ++balanceLines;
+        ASSERT_GE(l.size(), 72u) << l;
+        const std::string balance = l.substr(64, 8);
+        EXPECT_TRUE(balance == "   0.000" || balance == "  -0.000") << l;
+    }
+    EXPECT_EQ(balanceLines, 4);
+
+    std::ifstream golden(fs::path(TESTDATA_DIR) / "engine" / "T1A" / "T1Asum.out", std::ios::binary);
+    std::stringstream g;
+    g << golden.rdbuf();
+    EXPECT_EQ(sum, g.str());
 }
 
 }  // namespace
