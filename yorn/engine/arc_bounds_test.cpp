@@ -43,6 +43,30 @@ protected:
         s.cor11.demand = Array2<double>(channels.size() + 1, 13);
     }
 
+    // One min-max channel whose working bounds in month `month` are `bounds`, bound 1 first.
+    void minMax(int channel, int month, std::initializer_list<double> bounds) {
+        Com09& c9 = s.com09;
+        c9.count = 1;
+        c9.channel = Array1<int>(2);
+        c9.channel[1] = channel;
+        c9.working = Array3<double>(2, 6, 13);
+        int k = 0;
+        for (double v : bounds) c9.working(1, ++k, month) = v;
+    }
+
+    // Channel `channel` on curtailment row 1, the factors and sequences tables zeroed.
+    Curtr& curtailment(int channel, int sequenceRows) {
+        Curtr& c = s.curtr;
+        c.channelCount = 1;
+        c.channel = Array1<int>(2);
+        c.row = Array1<int>(2);
+        c.channel[1] = channel;
+        c.row[1] = 1;
+        c.factor = Array2<double>(2, Curtr::columns + 1);
+        c.sequences = Array2<int>(sequenceRows, Curtr::columns + 1);
+        return c;
+    }
+
     EngineState& s = state;
     StepNetwork net{state};
 };
@@ -91,14 +115,7 @@ TEST_F(ArcBounds, EachStepKindGivesItsBounds) {
     c8.loss = Array1<int>(2);
     c8.loss[1] = 5;
 
-    Com09& c9 = s.com09;
-    c9.count = 1;
-    c9.channel = Array1<int>(2);
-    c9.channel[1] = 6;
-    c9.working = Array3<double>(2, 6, 13);
-    c9.working(1, 1, m) = 2.0;
-    c9.working(1, 2, m) = 5.0;
-    c9.working(1, 3, m) = 3.0;
+    minMax(6, m, {2.0, 5.0, 3.0});
 
     centres({8});
     s.cor11.demand(1, m) = 4.5;
@@ -424,14 +441,7 @@ TEST_F(ArcBounds, GrowthOnSupplyAndMinMaxBounds) {
     c8.minimum[1] = 1;
     c8.minimumLimit = Array2<double>(2, 13);
     c8.minimumLimit(1, 1) = 4.0;
-    Com09& c9 = s.com09;
-    c9.count = 1;
-    c9.channel = Array1<int>(2);
-    c9.channel[1] = 2;
-    c9.working = Array3<double>(2, 6, 13);
-    c9.working(1, 1, 1) = 10.0;
-    c9.working(1, 2, 1) = 6.0;
-    c9.working(1, 3, 1) = 5.0;
+    minMax(2, 1, {10.0, 6.0, 5.0});
     Chngth& g = s.chngth;
     g.count = 2;
     g.channel = Array1<int>(3);
@@ -464,23 +474,10 @@ TEST_F(ArcBounds, GrowthOnSupplyAndMinMaxBounds) {
 TEST_F(ArcBounds, InducedCurtailmentFollowsTheSequenceNumber) {
     net.channel(1, 10, 30, 2);
     net.finish(30, 1);
-    Com09& c9 = s.com09;
-    c9.count = 1;
-    c9.channel = Array1<int>(2);
-    c9.channel[1] = 1;
-    c9.working = Array3<double>(2, 6, 13);
-    c9.working(1, 1, 1) = 8.0;
-    c9.working(1, 2, 1) = 4.0;
-    Curtr& c = s.curtr;
-    c.channelCount = 1;
-    c.channel = Array1<int>(2);
-    c.row = Array1<int>(2);
-    c.channel[1] = 1;
-    c.row[1] = 1;
-    c.factor = Array2<double>(2, Curtr::columns + 1);
+    minMax(1, 1, {8.0, 4.0});
+    Curtr& c = curtailment(1, 3);
     c.factor(1, 1) = 0.9;
     c.factor(1, 2) = 0.5;
-    c.sequences = Array2<int>(3, Curtr::columns + 1);
     c.sequences(2, 1) = 7;
     c.sequences(2, 2) = 5;
     // Run list {1, 5}: in year 2 sequence 1 (index 1) is not listed, sequence 5 (index 2) is.
@@ -516,14 +513,7 @@ TEST_F(ArcBounds, Stops) {
     c11.masterType = Array1<char>(2);
     c11.master[1] = 1;
     c11.masterType[1] = 'P';
-    Curtr& c = s.curtr;
-    c.channelCount = 1;
-    c.channel = Array1<int>(2);
-    c.row = Array1<int>(2);
-    c.channel[1] = 1;
-    c.row[1] = 1;
-    c.factor = Array2<double>(2, Curtr::columns + 1);
-    c.sequences = Array2<int>(2, Curtr::columns + 1);
+    Curtr& c = curtailment(1, 2);
     c.sequences(1, 1) = 1;
     s.time.sequenceNumber = 1;
     EXPECT_EQ(stopLines(),

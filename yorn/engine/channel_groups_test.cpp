@@ -11,6 +11,7 @@
 #include <vector>
 
 #include "yorn/engine/arc_network.h"
+#include "yorn/engine/engine_test_support.h"
 #include "yorn/engine/group_balancing.h"
 #include "yorn/engine/network_solution.h"
 #include "yorn/engine/network_test_support.h"
@@ -376,17 +377,9 @@ TEST_F(Groups, BalancingSeesTheOutflowsHeld) {
 
 // The month with the real solver: R1 (0/10/30 million m3 at 100/110/120 m, start 115) and R2
 // (0/20/60, start 112), inflows fixed at the storage above 110, link R1 -> R2 [0, 100], spill.
-class GroupMonth : public ::testing::Test {
+class GroupMonth : public testing::DbgStateTest {
 protected:
-    void SetUp() override {
-        dir = std::filesystem::temp_directory_path() /
-              ("yorn_groups_" + std::to_string(::getpid()) + "_" +
-               ::testing::UnitTest::GetInstance()->current_test_info()->name());
-        std::filesystem::create_directories(dir);
-        s.units.openNew(unit::dbg, dir / "dbg.out");
-        s.debug.level = -1;
-    }
-    void TearDown() override { std::filesystem::remove_all(dir); }
+    GroupMonth() : DbgStateTest(-1) {}
     void build(int type = 1) {
         b.penalty(1, {0.0});
         r1 = b.reservoir(1, {100, 110, 120}, {0, 10, 30});
@@ -406,18 +399,7 @@ protected:
         b.bounds(3, {100});
         b.bounds(4, {NetworkBuilder::unlimited()});
     }
-    std::string dbg() {
-        s.units.out(unit::dbg).flush();
-        std::ifstream file(dir / "dbg.out");
-        std::stringstream text;
-        text << file.rdbuf();
-        return text.str();
-    }
 
-    std::filesystem::path dir;
-    std::ostringstream console;
-    std::istringstream in;
-    EngineState s{in, console};
     NetworkBuilder b{s};
     int r1 = 0, r2 = 0;
 };

@@ -3,6 +3,7 @@
 
 #include <gtest/gtest.h>
 #include <stdlib.h>
+#include <unistd.h>
 
 #include <algorithm>
 #include <filesystem>
@@ -14,6 +15,7 @@
 
 #include "yorn/engine/main_program.h"
 #include "yorn/engine/state.h"
+#include "yorn/engine/unit_numbers.h"
 
 namespace yorn::testing {
 
@@ -66,6 +68,39 @@ protected:
 
 private:
     std::filesystem::path saved_;
+};
+
+// An engine state with dbg.out open in a scratch folder of its own, at the given debug level.
+class DbgStateTest : public ::testing::Test {
+protected:
+    explicit DbgStateTest(int debugLevel) : debugLevel_(debugLevel) {}
+    void SetUp() override {
+        dir = std::filesystem::temp_directory_path() /
+              ("yorn_dbg_" + std::to_string(::getpid()) + "_" +
+               ::testing::UnitTest::GetInstance()->current_test_info()->name());
+        std::filesystem::create_directories(dir);
+        s.units.openNew(unit::dbg, dir / "dbg.out");
+        s.debug.level = debugLevel_;
+    }
+    void TearDown() override {
+        s.units.closeAll();
+        std::filesystem::remove_all(dir);
+    }
+    std::string dbg() {
+        s.units.out(unit::dbg).flush();
+        std::ifstream file(dir / "dbg.out");
+        std::stringstream text;
+        text << file.rdbuf();
+        return text.str();
+    }
+
+    std::filesystem::path dir;
+    std::ostringstream console;
+    std::istringstream in;
+    EngineState s{in, console};
+
+private:
+    int debugLevel_;
 };
 
 // Records the name of every routine reached through the seam, but those in `ignored`.

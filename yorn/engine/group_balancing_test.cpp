@@ -12,6 +12,7 @@
 #include <vector>
 
 #include "yorn/engine/arc_network.h"
+#include "yorn/engine/engine_test_support.h"
 #include "yorn/engine/group_test_support.h"
 #include "yorn/engine/network_solution.h"
 #include "yorn/engine/state.h"
@@ -38,35 +39,15 @@ public:
 };
 
 // State with dbg.out open in a folder of its own.
-class GroupTest : public ::testing::Test {
+class GroupTest : public testing::DbgStateTest {
 protected:
-    void SetUp() override {
-        dir = std::filesystem::temp_directory_path() /
-              ("yorn_groups_" + std::to_string(::getpid()) + "_" +
-               ::testing::UnitTest::GetInstance()->current_test_info()->name());
-        std::filesystem::create_directories(dir);
-        s.units.openNew(unit::dbg, dir / "dbg.out");
-        s.debug.level = 0;
-    }
-    void TearDown() override { std::filesystem::remove_all(dir); }
-    std::string dbg() {
-        s.units.out(unit::dbg).flush();
-        std::ifstream in(dir / "dbg.out");
-        std::stringstream text;
-        text << in.rdbuf();
-        return text.str();
-    }
+    GroupTest() : DbgStateTest(0) {}
     static std::vector<std::string> lines(const std::string& text) {
         std::vector<std::string> out;
         std::istringstream in(text);
         for (std::string line; std::getline(in, line);) out.push_back(line);
         return out;
     }
-
-    std::filesystem::path dir;
-    std::ostringstream console;
-    std::istringstream in;
-    EngineState s{in, console};
 };
 
 // The 4-point table (100/110/115/120 m, 0/10/20/35 million m3, areas 1, 2, 3, 4) for both

@@ -10,6 +10,7 @@
 #include <string>
 #include <vector>
 
+#include "yorn/engine/engine_test_support.h"
 #include "yorn/engine/hydropower_test_support.h"
 #include "yorn/engine/network_solution.h"
 #include "yorn/engine/real4.h"
@@ -29,33 +30,10 @@ constexpr double kQmax = 10.191601350494107;    // its largest flow at head 100
 constexpr double kQlow = 9.115644192549643;     // sqrt(80 / 100) x Qr
 
 // An engine state with dbg.out open in a scratch folder.
-class WithDbg : public ::testing::Test {
+class WithDbg : public testing::DbgStateTest {
 protected:
-    void SetUp() override {
-        dir = std::filesystem::temp_directory_path() /
-              ("yorn_hydro_" + std::to_string(::getpid()) + "_" +
-               ::testing::UnitTest::GetInstance()->current_test_info()->name());
-        std::filesystem::create_directories(dir);
-        s.units.openNew(unit::dbg, dir / "dbg.out");
-        s.debug.level = -3;
-    }
-    void TearDown() override {
-        s.units.closeAll();
-        std::filesystem::remove_all(dir);
-    }
-    std::string dbg() {
-        s.units.out(unit::dbg).flush();
-        std::ifstream in(dir / "dbg.out");
-        std::stringstream text;
-        text << in.rdbuf();
-        return text.str();
-    }
+    WithDbg() : DbgStateTest(-3) {}
     static bool has(const std::string& text, const std::string& part) { return text.find(part) != std::string::npos; }
-
-    std::filesystem::path dir;
-    std::istringstream in;
-    std::ostringstream console;
-    EngineState s{in, console};
 };
 
 class Hydropower : public WithDbg {

@@ -11,6 +11,7 @@
 #include <vector>
 
 #include "yorn/engine/arc_network.h"
+#include "yorn/engine/engine_test_support.h"
 #include "yorn/engine/network_data.h"
 #include "yorn/engine/network_test_support.h"
 #include "yorn/engine/state.h"
@@ -40,23 +41,12 @@ public:
     std::vector<int> firsts;
 };
 
-class MonthSolution : public ::testing::Test {
+class MonthSolution : public testing::DbgStateTest {
 protected:
+    MonthSolution() : DbgStateTest(-3) {}
     void SetUp() override {
-        dir = std::filesystem::temp_directory_path() / ("yorn_solv_" + std::to_string(::getpid()) + "_" +
-                                                          ::testing::UnitTest::GetInstance()->current_test_info()->name());
-        std::filesystem::create_directories(dir);
-        s.units.openNew(unit::dbg, dir / "dbg.out");
+        DbgStateTest::SetUp();
         s.services.routines = routines;
-        s.debug.level = -3;
-    }
-    void TearDown() override { std::filesystem::remove_all(dir); }
-    std::string dbg() {
-        s.units.out(unit::dbg).flush();
-        std::ifstream in(dir / "dbg.out");
-        std::stringstream text;
-        text << in.rdbuf();
-        return text.str();
     }
     std::string stop() {
         try {
@@ -89,10 +79,6 @@ protected:
         b.bounds(3, {NetworkBuilder::unlimited()});
     }
 
-    std::filesystem::path dir;
-    std::ostringstream console;
-    std::istringstream in;
-    EngineState s{in, console};
     NetworkBuilder b{s};
     std::shared_ptr<RecordingRoutines> routines = std::make_shared<RecordingRoutines>();
     int r = 0;
