@@ -12,26 +12,16 @@
 #include <vector>
 
 #include "yorn/engine/state.h"
-#include "yorn/io/output_file.h"
 #include "yorn/io/run_stop.h"
 #include "yorn/planning/planning.h"
+#include "yorn/planning/planning_test_network.h"
 
 namespace yorn {
 namespace {
 
 namespace fs = std::filesystem;
 
-// One console line as a list-directed write lays it out.
-std::string listLine(const OutList& items) {
-    std::ostringstream text;
-    {
-        OutputFile out(text, "line");
-        out.writeList(items);
-    }
-    std::string line = text.str();
-    if (!line.empty() && line.back() == '\n') line.pop_back();
-    return line;
-}
+using testing::listLine;
 
 std::string padded(const std::string& s, std::size_t n) {
     std::string out = s;
@@ -127,6 +117,13 @@ protected:
         }
         ADD_FAILURE() << "the run went on";
         return {};
+    }
+    // The stop's lines in a fresh folder whose file has line n replaced.
+    std::vector<std::string> stopAfterEdit(const std::string& stem, int n, const std::string& text) {
+        TearDown();
+        SetUp();
+        edit(stem, n, text);
+        return stopLines();
     }
     bool exists(const std::string& name) const { return fs::exists(dir / "out" / name); }
 
@@ -278,10 +275,7 @@ TEST_F(PlanningFiles, BadNumbersStopWithThreeLines) {
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(std::string(c.file) + " " + c.text);
-        TearDown();
-        SetUp();
-        edit(c.file, c.line, c.text);
-        const auto all = stopLines();
+        const auto all = stopAfterEdit(c.file, c.line, c.text);
         ASSERT_GE(all.size(), 3u);
         // The list-directed layout's leading blank is the message's own.
         EXPECT_EQ(all[all.size() - 3], " *** ERROR *** : SUBR. ECODATA ");
@@ -388,10 +382,7 @@ TEST_F(PlanningFiles, CapacitiesOfThePlanningTables) {
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(std::string(c.file) + " " + c.text);
-        TearDown();
-        SetUp();
-        edit(c.file, c.line, c.text);
-        const auto all = stopLines();
+        const auto all = stopAfterEdit(c.file, c.line, c.text);
         EXPECT_NE(std::find(all.begin(), all.end(), listLine({" REDUCE THE NUMBER OF ELEMENTS DEFINED BY ",
                                                                padded(c.variable, 6)})),
                   all.end());
