@@ -56,14 +56,7 @@ protected:
             l.lossRow2(1, j) = row2[static_cast<std::size_t>(j - 1)];
         }
     }
-    std::string stop() {
-        try {
-            rssolv(s);
-        } catch (const RunStop& e) {
-            return e.lines().front();
-        }
-        return "no stop";
-    }
+    std::string stop() { return testing::solutionStop(s); }
 
     std::ostringstream console;
     std::istringstream in;

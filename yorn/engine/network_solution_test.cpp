@@ -48,14 +48,7 @@ protected:
         DbgStateTest::SetUp();
         s.services.routines = routines;
     }
-    std::string stop() {
-        try {
-            rssolv(s);
-        } catch (const RunStop& e) {
-            return e.lines().front();
-        }
-        return "no stop";
-    }
+    std::string stop() { return testing::solutionStop(s); }
     static int count(const std::string& text, const std::string& what) {
         int n = 0;
         for (std::size_t at = text.find(what); at != std::string::npos; at = text.find(what, at + 1)) ++n;

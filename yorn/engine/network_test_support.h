@@ -10,17 +10,30 @@
 //   b.bounds(1, {5, 5});
 
 #include <initializer_list>
+#include <string>
 #include <vector>
 
 #include "yorn/engine/arc_network.h"
 #include "yorn/engine/channel_file.h"
 #include "yorn/engine/network_numbering.h"
+#include "yorn/engine/network_solution.h"
 #include "yorn/engine/node_geometry.h"
 #include "yorn/engine/real4.h"
 #include "yorn/engine/reservoir_file.h"
 #include "yorn/engine/state.h"
+#include "yorn/io/run_stop.h"
 
 namespace yorn::testing {
+
+// The first line of the stop the month's solution raises, or "no stop".
+inline std::string solutionStop(EngineState& s) {
+    try {
+        rssolv(s);
+    } catch (const RunStop& e) {
+        return e.lines().front();
+    }
+    return "no stop";
+}
 
 class NetworkBuilder {
 public:
